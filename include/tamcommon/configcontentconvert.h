@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "os/export.h"
+
+namespace boost::cnv {
+enum class base : std::uint8_t;  // Defined in <boost/convert/parameters.hpp>.
+}
+
+/// The texts of values in configuration files. They do not depend on the process's locale, and each reads back to the
+/// very value that was written. T is int, unsigned int, float, double or bool.
+class PLATFORM_API CConfigContentConvert {
+public:
+    /// Throws std::domain_error for a NaN or an infinity, whose text could not be read again.
+    template <class T>
+    static std::string T_as_string(const T& value);
+
+    /// A number is decimal, may have white space and a sign in front and nothing behind. Any other text, or a number
+    /// outside the range of T, is logged and throws std::exception.
+    ///
+    /// A bool is "true" or "false" in any letter case, "1" or "0". Any other text is logged and reads as false.
+    template <class T>
+    static T string_as_T(std::string_view text);
+
+    /// At least `width` digits, filled with zeros, behind a minus sign if negative; upper case, without "0x".
+    static std::string Int32_2_String(int value, int width, boost::cnv::base base);
+
+    /// Hexadecimal digits read in either letter case, with or without "0x". Fails as string_as_T does.
+    static int String_2_Int32(std::string_view text, boost::cnv::base base);
+
+    /// Fixed notation with at least `minDecimals`. A value that `maxDecimals` cannot hold exactly is written as
+    /// T_as_string writes it, never rounded.
+    static std::string Double_2_String(double value, int minDecimals, int maxDecimals);
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "os/export.h"
+
+/// The texts of an enumeration, indexed by value. Each enumeration that a file holds specializes it:
+///
+///     template <> inline constexpr auto kEnumTexts<EFeatherMode> = EnumTexts("None", "Nozzle");
+template <class E>
+inline constexpr auto kEnumTexts = nullptr;
+
+template <class... Texts>
+constexpr std::array<std::string_view, sizeof...(Texts)> EnumTexts(Texts... texts) {
+    return {texts...};
+}
+
+/// Turns the values of an enumeration into their texts and back. Texts are compared exactly.
+class PLATFORM_API CEnumHelper {
+public:
+    /// Whether the value has a text.
+    template <class E>
+    static constexpr bool IsInTable(E value) {
+        return static_cast<std::uint32_t>(value) < kEnumTexts<E>.size();
+    }
+
+    /// A value outside the table logs "failure" and gives an empty text.
+    template <class E>
+    static std::string Enum2String_Eng(E value) {
+        return std::string(Index2String(kEnumTexts<E>, static_cast<std::uint32_t>(value)));
+    }
+
+    /// A text outside the table is logged and gives value 0.
+    template <class E>
+    static E String2Enum(std::string_view text) {
+        return static_cast<E>(String2Index(kEnumTexts<E>, text));
+    }
+
+    /// A null pointer gives -1, without a record.
+    template <class E>
+    static E String2Enum(const char* text) {
+        return text == nullptr ? static_cast<E>(-1) : String2Enum<E>(std::string_view(text));
+    }
+
+private:
+    static std::string_view Index2String(std::span<const std::string_view> table, std::uint32_t index);
+    static int String2Index(std::span<const std::string_view> table, std::string_view text);
+};

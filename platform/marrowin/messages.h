@@ -1,0 +1,40 @@
+// Messages between the modules of one process.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "os/export.h"
+
+struct SMessage {
+    unsigned int Message;
+    std::uintptr_t WParam;
+    std::intptr_t LParam;
+
+    bool operator==(const SMessage&) const = default;
+};
+
+/// Puts the message into every CMessageQueue that exists, and returns without waiting for anyone. False when memory
+/// is short.
+extern "C" PLATFORM_API bool MW_PostMessage(unsigned int message, std::uintptr_t wParam, std::intptr_t lParam);
+
+/// Collects the messages that are posted during its life, in order. Any thread may take from it.
+class PLATFORM_API CMessageQueue {
+public:
+    CMessageQueue();
+    CMessageQueue(const CMessageQueue&) = delete;
+    CMessageQueue& operator=(const CMessageQueue&) = delete;
+    ~CMessageQueue();
+
+    /// The oldest message, or nothing if none arrives within `timeout`.
+    std::optional<SMessage> Take(std::chrono::milliseconds timeout = {});
+
+private:
+    friend bool MW_PostMessage(unsigned int message, std::uintptr_t wParam, std::intptr_t lParam);
+
+    std::deque<SMessage> m_Messages;
+    std::condition_variable m_Arrived;
+};

@@ -1,0 +1,127 @@
+#include "tamcommon/configcontentconvert.h"
+
+#include <algorithm>
+#include <array>
+#include <boost/algorithm/string/predicate.hpp>
+#include <boost/convert.hpp>
+#include <boost/convert/stream.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <locale>
+#include <stdexcept>
+#include <type_traits>
+
+#include "tolvane/log.h"
+
+namespace {
+
+using tolvane::Severity;
+
+template <class... Arguments>
+std::string ToChars(Arguments... arguments) {
+    std::array<char, 64> text;
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), arguments...).ptr};
+}
+
+/// The shortest text that reads back exactly; with an exponent only where a person would want one.
+template <class T>
+std::string RealToText(T value) {
+    if (!std::isfinite(value)) throw std::domain_error("a value is not a finite number");
+    const double magnitude = std::abs(value);
+    const bool fixed = magnitude == 0 || (magnitude >= 1e-9 && magnitude < 1e15);
+    return ToChars(value, fixed ? std::chars_format::fixed : std::chars_format::scientific);
+}
+
+/// The stream converter decides what a number is. It is slow, so it sees only what ReadPlain has passed over.
+template <class T>
+T ReadByStream(std::string_view text, boost::cnv::base base) {
+    try {
+        boost::cnv::cstream converter;
+        converter(std::locale::classic())(std::skipws)(base == boost::cnv::base::hex ? std::hex : std::dec);
+        return (text.empty() ? boost::optional<T>() : boost::convert<T>(std::string(text), converter)).value();
+    } catch (const boost::bad_optional_access& error) {
+        tolvane::Log(TOLVANE_HERE, Severity::Error, "string : ", text);
+        tolvane::Log(TOLVANE_HERE, Severity::Error, error.what());
+        throw std::exception();
+    }
+}
+
+/// Reads the texts that the writers produce.
+template <class T, class... Base>
+bool ReadPlain(std::string_view text, T& value, Base... base) {
+    const char* end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value, base...);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(static_cast<double>(value));
+}
+
+bool ReadBool(std::string_view text) {
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    if (boost::iequals(text, "true", std::locale::classic())) return true;
+    if (!boost::iequals(text, "false", std::locale::classic())) {
+        tolvane::Log(TOLVANE_HERE, Severity::Error, "can not match the bool string : ", text);
+    }
+    return false;
+}
+
+}  // namespace
+
+template <class T>
+std::string CConfigContentConvert::T_as_string(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "true" : "false";
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return RealToText(value);
+    } else {
+        return ToChars(value);
+    }
+}
+
+template <class T>
+T CConfigContentConvert::string_as_T(std::string_view text) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return ReadBool(text);
+    } else {
+        T value{};
+        return ReadPlain(text, value) ? value : ReadByStream<T>(text, boost::cnv::base::dec);
+    }
+}
+
+template PLATFORM_API std::string CConfigContentConvert::T_as_string(const int&);
+template PLATFORM_API std::string CConfigContentConvert::T_as_string(const unsigned int&);
+template PLATFORM_API std::string CConfigContentConvert::T_as_string(const float&);
+template PLATFORM_API std::string CConfigContentConvert::T_as_string(const double&);
+template PLATFORM_API std::string CConfigContentConvert::T_as_string(const bool&);
+template PLATFORM_API int CConfigContentConvert::string_as_T(std::string_view);
+template PLATFORM_API unsigned int CConfigContentConvert::string_as_T(std::string_view);
+template PLATFORM_API float CConfigContentConvert::string_as_T(std::string_view);
+template PLATFORM_API double CConfigContentConvert::string_as_T(std::string_view);
+template PLATFORM_API bool CConfigContentConvert::string_as_T(std::string_view);
+
+std::string CConfigContentConvert::Int32_2_String(int value, int width, boost::cnv::base base) {
+    std::string digits = ToChars(std::abs(std::int64_t{value}), static_cast<int>(base));
+    for (char& digit : digits) {
+        if (digit >= 'a') digit = static_cast<char>(digit - 'a' + 'A');
+    }
+    const auto wanted = static_cast<std::size_t>(std::max(width, 0));
+    if (digits.size() < wanted) digits.insert(0, wanted - digits.size(), '0');
+    return value < 0 ? '-' + digits : digits;
+}
+
+int CConfigContentConvert::String_2_Int32(std::string_view text, boost::cnv::base base) {
+    int value = 0;
+    return ReadPlain(text, value, static_cast<int>(base)) ? value : ReadByStream<int>(text, base);
+}
+
+std::string CConfigContentConvert::Double_2_String(double value, int minDecimals, int maxDecimals) {
+    std::string text = RealToText(value);
+    if (text.find('e') != std::string::npos) return text;
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    const int padding = std::min(minDecimals, maxDecimals) - decimals;
+    if (padding <= 0) return text;
+    if (decimals == 0) text += '.';
+    return text.append(static_cast<std::size_t>(padding), '0');
+}

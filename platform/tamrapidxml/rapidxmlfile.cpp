@@ -1,0 +1,109 @@
+#include "tamrapidxml/rapidxmlfile.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "os/file.h"
+#include "tamrapidxml/xmlnodes.h"
+
+namespace {
+
+// RapidXml recurses once for each level of nesting, so the depth is measured before it sees a file. The scan must
+// divide the text into markup exactly as RapidXml does, or an end tag hidden in a comment or an attribute would
+// deceive it. Where RapidXml would stop with an error, it may do anything. Each function takes a position in a
+// zero-terminated text and gives a later one, at most that of the zero.
+
+constexpr int kMaxDepth = 100;
+
+bool StartsWith(const char* text, std::string_view prefix) {
+    return std::strncmp(text, prefix.data(), prefix.size()) == 0;
+}
+
+bool IsSpace(char character) {
+    return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+}
+
+const char* Behind(const char* text, const char* end) {
+    const char* found = std::strstr(text, end);
+    return found != nullptr ? found + std::strlen(end) : text + std::strlen(text);
+}
+
+const char* Behind(const char* text, char end) {
+    while (*text != '\0' && *text++ != end) {
+    }
+    return text;
+}
+
+const char* BehindDoctype(const char* text) {
+    for (std::size_t brackets = 0; *text != '\0'; ++text) {
+        if (*text == '>' && brackets == 0) return text + 1;
+        if (*text == '[') ++brackets;
+        if (*text == ']' && brackets > 0) --brackets;
+    }
+    return text;
+}
+
+/// The ">" that closes a start tag. A quotation mark opens a value only behind the "=" of an attribute.
+const char* EndOfStartTag(const char* text) {
+    while (*text != '\0' && *text != '>' && !IsSpace(*text)) ++text;
+    while (*text != '\0' && *text != '>') {
+        if (*text++ != '=') continue;
+        while (IsSpace(*text)) ++text;
+        if (*text == '"' || *text == '\'') text = Behind(text + 1, *text);
+    }
+    return text;
+}
+
+const char* BehindSpecialMarkup(const char* text) {
+    if (*text == '?') return Behind(text + 1, "?>");
+    if (StartsWith(text, "!--")) return Behind(text + 3, "-->");
+    if (StartsWith(text, "![CDATA[")) return Behind(text + 8, "]]>");
+    if (StartsWith(text, "!DOCTYPE") && IsSpace(text[8])) return BehindDoctype(text + 9);
+    return Behind(text, '>');
+}
+
+/// Throws at the first element that lies too deep.
+void CheckDepth(char* bytes) {
+    int depth = 0;
+    for (const char* text = Behind(bytes, '<'); *text != '\0'; text = Behind(text, '<')) {
+        if (*text == '?' || *text == '!') {
+            text = BehindSpecialMarkup(text);
+        } else if (*text == '/') {
+            depth = std::max(depth - 1, 0);
+            text = Behind(text, '>');
+        } else {
+            text = EndOfStartTag(text);
+            if (text[-1] != '/' && ++depth > kMaxDepth) {
+                throw rapidxml::parse_error("elements are nested too deep", bytes + (text - bytes));
+            }
+        }
+    }
+}
+
+/// Reads the file again, because parsing overwrites line ends.
+std::ptrdiff_t LineAt(const std::string& path, std::ptrdiff_t offset) {
+    std::string bytes;
+    if (os::File_Read(path, bytes)) return 0;
+    return 1 + std::count(bytes.begin(), bytes.begin() + std::min(offset, std::ssize(bytes)), '\n');
+}
+
+}  // namespace
+
+RapidXmlFile::RapidXmlFile(const char* path) : RapidXmlFile(std::string(path != nullptr ? path : "")) {}
+
+RapidXmlFile::RapidXmlFile(const std::string& path) {
+    if (const std::error_code error = os::File_Read(path, m_Bytes)) {
+        m_IsAbsent = os::IsAbsent(error);
+        m_Cause = error.message();
+        return;
+    }
+    try {
+        CheckDepth(m_Bytes.data());
+        m_Document.parse<rapidxml::parse_validate_closing_tags>(m_Bytes.data());
+    } catch (const rapidxml::parse_error& error) {
+        m_Cause = "line " + std::to_string(LineAt(path, error.where<char>() - m_Bytes.data())) + ": " + error.what();
+        return;
+    }
+    m_Root = *tam::Elements(&m_Document);
+    if (m_Root == nullptr) m_Cause = "there is no root element";
+}

@@ -1,0 +1,5 @@
+// Print modes and job settings.
+#pragma once
+
+#include "quorvel/job/quorvel_o_basicconfig.h"
+#include "quorvel/job/serialize_basicconfig.h"

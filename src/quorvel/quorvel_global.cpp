@@ -1,0 +1,71 @@
+#include "quorvel/quorvel_global.h"
+
+#include <boost/convert/parameters.hpp>
+
+#include "os/file.h"
+#include "quorvel/framework/headboard.h"
+#include "quorvel/support/log.h"
+#include "quorvel/support/paths.h"
+#include "tamcommon/configcontentconvert.h"
+
+using namespace quorvel;
+
+namespace {
+
+bool Load(auto& serializer) {
+    return serializer.Deserialize();
+}
+
+/// For a file that start-up can do without: if it does not load, it is written anew from memory, but only once whatever
+/// it held is safe in <stem>.damaged. Always true.
+bool LoadOrRewrite(CSerialize_Base& serializer) {
+    if (serializer.Deserialize()) return true;
+    const std::string path = serializer.XmlFilePath_Get();
+    std::string bytes;
+    const std::error_code unread = os::File_Read(path, bytes);
+    const bool kept = !unread && !os::File_Replace(ToText(ToPath(path).replace_extension(".damaged")), bytes);
+    if (kept || os::IsAbsent(unread)) serializer.Serialize();
+    return true;
+}
+
+CQuorvel_Global& Registry() {
+    return CQuorvel_Global::Instance();
+}
+
+}  // namespace
+
+CQuorvel_Global CQuorvel_Global::ms_Instance;
+
+bool CQuorvel_Global::IsInitComplete_Set() {
+    return QV_CHECK(!m_IsInitComplete.exchange(true));
+}
+
+bool CQuorvel_Global::HeadBoardType_Set(unsigned short headBoardType) {
+    m_HeadBoardType = headBoardType;
+    m_HeadBoardTypeStr = CConfigContentConvert::Int32_2_String(headBoardType, 4, boost::cnv::base::hex);
+    return true;
+}
+
+bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
+    HeadBoardType_Set(headBoardType);
+    // clang-format off
+    const bool loaded = Load(m_PrinterProperty)
+        && Load(m_OverlapInfo)
+        && LoadOrRewrite(m_BasicConfig);
+    // clang-format on
+    return QV_CHECK(loaded);
+}
+
+const std::string& quorvel::HeadBoardFolderName() {
+    return Registry().m_HeadBoardTypeStr;
+}
+
+// The accessors, in the order of the members.
+
+CSerialize_PrinterProperty* QV_PrinterProperty() {
+    return &Registry().m_PrinterProperty;
+}
+
+CSerialize_BasicConfig* QV_BasicConfig() {
+    return &Registry().m_BasicConfig;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "quorvel/calibration/serialize_overlapinfo.h"
+#include "quorvel/quorvel.h"
+
+/// The registry: the library's own instance of each file, built when the library is loaded. Everything but the entry
+/// points reaches it through the accessors, QV_<Domain>().
+class CQuorvel_Global {
+public:
+    static CQuorvel_Global& Instance() { return ms_Instance; }
+
+    /// True for exactly one caller in the life of the process.
+    bool IsInitComplete_Set();
+    bool Initialize(unsigned short headBoardType);
+    bool HeadBoardType_Set(unsigned short headBoardType);
+
+    // In the order of loading. The printer property is first because it names the folder of the others.
+    CSerialize_PrinterProperty m_PrinterProperty;
+    CSerialize_OverlapInfo m_OverlapInfo;
+    CSerialize_BasicConfig m_BasicConfig;
+
+    std::atomic<bool> m_IsInitComplete = false;
+    unsigned short m_HeadBoardType = 0;
+    std::string m_HeadBoardTypeStr = "0000";
+
+private:
+    CQuorvel_Global() = default;
+
+    static CQuorvel_Global ms_Instance;
+};

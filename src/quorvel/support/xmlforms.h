@@ -1,0 +1,66 @@
+// The forms in which a value can stand as text in a file. A form has two functions:
+//
+//     static void Parse(std::string_view text, T& value);  // throws std::exception for a text that fails the load
+//     static std::string Print(const T& value);
+//
+// A form that only one file uses is defined beside that file's tables.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "tamcommon/configcontentconvert.h"
+#include "tamcommon/enumhelper.h"
+#include "tamcommon/stringutils.h"
+
+namespace quorvel::xml {
+
+/// Numbers in decimal, bools, enumerations by their texts, and texts as they are.
+struct Plain {
+    template <class T>
+    static void Parse(std::string_view text, T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            value = CEnumHelper::String2Enum<T>(text);
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            value = CConfigContentConvert::string_as_T<T>(text);
+        } else {
+            value = text;
+        }
+    }
+
+    template <class T>
+    static std::string Print(const T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            return CEnumHelper::Enum2String_Eng(value);
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            return CConfigContentConvert::T_as_string(value);
+        } else {
+            return value;
+        }
+    }
+};
+
+/// A text that is read without the white space at its ends.
+struct Trimmed : Plain {
+    static void Parse(std::string_view text, std::string& value) { value = StringUtils::Trim(text); }
+};
+
+/// An int filled with zeros, so that identifiers line up: 07.
+struct TwoDigits : Plain {
+    static std::string Print(int value);
+};
+
+/// A double with seven decimals, or more where it needs them: 12.5000000.
+struct Millimetres : Plain {
+    static std::string Print(double value) { return CConfigContentConvert::Double_2_String(value, 7, 11); }
+};
+
+/// Ints joined by commas: 1,2,4. Reading replaces the list.
+struct CommaList {
+    static void Parse(std::string_view text, std::vector<int>& values);
+    static std::string Print(const std::vector<int>& values);
+};
+
+}  // namespace quorvel::xml

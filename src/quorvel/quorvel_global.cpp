@@ -50,8 +50,14 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     HeadBoardType_Set(headBoardType);
     // clang-format off
     const bool loaded = Load(m_PrinterProperty)
+        && LoadOrRewrite(m_FeatherOption)
+        && Load(m_HeadSubTypeVsSpeed)
+        && Load(m_BNOption)
         && Load(m_OverlapInfo)
-        && LoadOrRewrite(m_BasicConfig);
+        && Load(m_JobDataControllerParam)
+        && Load(m_ColorDensityParam)
+        && LoadOrRewrite(m_BasicConfig)
+        && Load(m_BNConfig);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -66,6 +72,30 @@ CSerialize_PrinterProperty* QV_PrinterProperty() {
     return &Registry().m_PrinterProperty;
 }
 
+CSerialize_FeatherOption& QV_FeatherOption() {
+    return Registry().m_FeatherOption;
+}
+
+CSerialize_HeadSubTypeVsSpeed* QV_HeadSubTypeVsSpeed() {
+    return &Registry().m_HeadSubTypeVsSpeed;
+}
+
+CSerialize_BNOption* QV_BNOption() {
+    return &Registry().m_BNOption;
+}
+
+CSerialize_JobDataControllerParam* QV_JobDataControllerParam() {
+    return &Registry().m_JobDataControllerParam;
+}
+
+CSerialize_ColorDensityParam* QV_ColorDensityParam() {
+    return &Registry().m_ColorDensityParam;
+}
+
 CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
+}
+
+CSerialize_BNConfig* QV_BNConfig() {
+    return &Registry().m_BNConfig;
 }

@@ -19,8 +19,14 @@ public:
 
     // In the order of loading. The printer property is first because it names the folder of the others.
     CSerialize_PrinterProperty m_PrinterProperty;
+    CSerialize_FeatherOption m_FeatherOption;
+    CSerialize_HeadSubTypeVsSpeed m_HeadSubTypeVsSpeed;
+    CSerialize_BNOption m_BNOption;
     CSerialize_OverlapInfo m_OverlapInfo;
+    CSerialize_JobDataControllerParam m_JobDataControllerParam;
+    CSerialize_ColorDensityParam m_ColorDensityParam;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_BNConfig m_BNConfig;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

@@ -57,7 +57,9 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_JobDataControllerParam)
         && Load(m_ColorDensityParam)
         && LoadOrRewrite(m_BasicConfig)
-        && Load(m_BNConfig);
+        && LoadOrRewrite(m_PreviewFilePath)
+        && Load(m_BNConfig)
+        && LoadOrRewrite(m_PrintHistory);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -96,6 +98,14 @@ CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
 }
 
+CSerialize_PreviewFilePath* QV_PreviewFilePath() {
+    return &Registry().m_PreviewFilePath;
+}
+
 CSerialize_BNConfig* QV_BNConfig() {
     return &Registry().m_BNConfig;
+}
+
+CSerialize_PrintHistory* QV_PrintHistory() {
+    return &Registry().m_PrintHistory;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "quorvel/calibration/serialize_overlapinfo.h"
+#include "quorvel/job/serialize_printhistory.h"
 #include "quorvel/quorvel.h"
 
 /// The registry: the library's own instance of each file, built when the library is loaded. Everything but the entry
@@ -26,7 +27,9 @@ public:
     CSerialize_JobDataControllerParam m_JobDataControllerParam;
     CSerialize_ColorDensityParam m_ColorDensityParam;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_PreviewFilePath m_PreviewFilePath;
     CSerialize_BNConfig m_BNConfig;
+    CSerialize_PrintHistory m_PrintHistory;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

@@ -8,6 +8,8 @@
 #include "quorvel/job/quorvel_o_featheroption.h"
 #include "quorvel/job/quorvel_o_headsubtypevsspeed.h"
 #include "quorvel/job/quorvel_o_jobdatacontrollerparam.h"
+#include "quorvel/job/quorvel_o_previewfilepath.h"
+#include "quorvel/job/quorvel_o_printhistory.h"
 #include "quorvel/job/serialize_basicconfig.h"
 #include "quorvel/job/serialize_bnconfig.h"
 #include "quorvel/job/serialize_bnoption.h"
@@ -15,3 +17,4 @@
 #include "quorvel/job/serialize_featheroption.h"
 #include "quorvel/job/serialize_headsubtypevsspeed.h"
 #include "quorvel/job/serialize_jobdatacontrollerparam.h"
+#include "quorvel/job/serialize_previewfilepath.h"

@@ -50,8 +50,12 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     HeadBoardType_Set(headBoardType);
     // clang-format off
     const bool loaded = Load(m_PrinterProperty)
+        && Load(m_Resolution)
         && Load(m_OverlapInfo)
-        && LoadOrRewrite(m_BasicConfig);
+        && Load(m_CartUnit)
+        && Load(m_HeadLayoutInfo)
+        && LoadOrRewrite(m_BasicConfig)
+        && Load(m_ActualHeadLayoutInfo);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -66,6 +70,22 @@ CSerialize_PrinterProperty* QV_PrinterProperty() {
     return &Registry().m_PrinterProperty;
 }
 
+CSerialize_Resolution& QV_Resolution() {
+    return Registry().m_Resolution;
+}
+
+CSerialize_CartUnit* QV_CartInfo() {
+    return &Registry().m_CartUnit;
+}
+
+CSerialize_HeadLayoutInfo* QV_HeadLayoutInfo() {
+    return &Registry().m_HeadLayoutInfo;
+}
+
 CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
+}
+
+CSerialize_ActualHeadLayoutInfo* QV_ActualHeadLayout() {
+    return &Registry().m_ActualHeadLayoutInfo;
 }

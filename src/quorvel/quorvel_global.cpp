@@ -53,10 +53,14 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && LoadOrRewrite(m_FeatherOption)
         && Load(m_HeadSubTypeVsSpeed)
         && Load(m_BNOption)
+        && Load(m_Resolution)
         && Load(m_OverlapInfo)
+        && Load(m_CartUnit)
         && Load(m_JobDataControllerParam)
         && Load(m_ColorDensityParam)
+        && Load(m_HeadLayoutInfo)
         && LoadOrRewrite(m_BasicConfig)
+        && Load(m_ActualHeadLayoutInfo)
         && LoadOrRewrite(m_PreviewFilePath)
         && Load(m_BNConfig)
         && LoadOrRewrite(m_PrintHistory);
@@ -86,6 +90,14 @@ CSerialize_BNOption* QV_BNOption() {
     return &Registry().m_BNOption;
 }
 
+CSerialize_Resolution& QV_Resolution() {
+    return Registry().m_Resolution;
+}
+
+CSerialize_CartUnit* QV_CartInfo() {
+    return &Registry().m_CartUnit;
+}
+
 CSerialize_JobDataControllerParam* QV_JobDataControllerParam() {
     return &Registry().m_JobDataControllerParam;
 }
@@ -94,8 +106,16 @@ CSerialize_ColorDensityParam* QV_ColorDensityParam() {
     return &Registry().m_ColorDensityParam;
 }
 
+CSerialize_HeadLayoutInfo* QV_HeadLayoutInfo() {
+    return &Registry().m_HeadLayoutInfo;
+}
+
 CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
+}
+
+CSerialize_ActualHeadLayoutInfo* QV_ActualHeadLayout() {
+    return &Registry().m_ActualHeadLayoutInfo;
 }
 
 CSerialize_PreviewFilePath* QV_PreviewFilePath() {

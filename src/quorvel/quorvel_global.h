@@ -23,10 +23,14 @@ public:
     CSerialize_FeatherOption m_FeatherOption;
     CSerialize_HeadSubTypeVsSpeed m_HeadSubTypeVsSpeed;
     CSerialize_BNOption m_BNOption;
+    CSerialize_Resolution m_Resolution;
     CSerialize_OverlapInfo m_OverlapInfo;
+    CSerialize_CartUnit m_CartUnit;
     CSerialize_JobDataControllerParam m_JobDataControllerParam;
     CSerialize_ColorDensityParam m_ColorDensityParam;
+    CSerialize_HeadLayoutInfo m_HeadLayoutInfo;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_ActualHeadLayoutInfo m_ActualHeadLayoutInfo;
     CSerialize_PreviewFilePath m_PreviewFilePath;
     CSerialize_BNConfig m_BNConfig;
     CSerialize_PrintHistory m_PrintHistory;

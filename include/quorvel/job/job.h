@@ -10,6 +10,7 @@
 #include "quorvel/job/quorvel_o_jobdatacontrollerparam.h"
 #include "quorvel/job/quorvel_o_previewfilepath.h"
 #include "quorvel/job/quorvel_o_printhistory.h"
+#include "quorvel/job/quorvel_o_resolution.h"
 #include "quorvel/job/serialize_basicconfig.h"
 #include "quorvel/job/serialize_bnconfig.h"
 #include "quorvel/job/serialize_bnoption.h"
@@ -18,3 +19,4 @@
 #include "quorvel/job/serialize_headsubtypevsspeed.h"
 #include "quorvel/job/serialize_jobdatacontrollerparam.h"
 #include "quorvel/job/serialize_previewfilepath.h"
+#include "quorvel/job/serialize_resolution.h"

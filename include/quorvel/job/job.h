@@ -11,6 +11,7 @@
 #include "quorvel/job/quorvel_o_previewfilepath.h"
 #include "quorvel/job/quorvel_o_printhistory.h"
 #include "quorvel/job/quorvel_o_resolution.h"
+#include "quorvel/job/quorvel_o_supportpassnum.h"
 #include "quorvel/job/serialize_basicconfig.h"
 #include "quorvel/job/serialize_bnconfig.h"
 #include "quorvel/job/serialize_bnoption.h"

@@ -53,6 +53,7 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_Resolution)
         && Load(m_OverlapInfo)
         && Load(m_CartUnit)
+        && Load(m_ColorGroupInfo)
         && Load(m_HeadLayoutInfo)
         && LoadOrRewrite(m_BasicConfig)
         && Load(m_ActualHeadLayoutInfo);
@@ -76,6 +77,10 @@ CSerialize_Resolution& QV_Resolution() {
 
 CSerialize_CartUnit* QV_CartInfo() {
     return &Registry().m_CartUnit;
+}
+
+CSerialize_ColorGroupInfo* QV_ColorGroup() {
+    return &Registry().m_ColorGroupInfo;
 }
 
 CSerialize_HeadLayoutInfo* QV_HeadLayoutInfo() {

@@ -22,6 +22,7 @@ public:
     CSerialize_Resolution m_Resolution;
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_CartUnit m_CartUnit;
+    CSerialize_ColorGroupInfo m_ColorGroupInfo;
     CSerialize_HeadLayoutInfo m_HeadLayoutInfo;
     CSerialize_BasicConfig m_BasicConfig;
     CSerialize_ActualHeadLayoutInfo m_ActualHeadLayoutInfo;

@@ -56,7 +56,8 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_ColorGroupInfo)
         && Load(m_HeadLayoutInfo)
         && LoadOrRewrite(m_BasicConfig)
-        && Load(m_ActualHeadLayoutInfo);
+        && Load(m_ActualHeadLayoutInfo)
+        && Load(m_CaliInfo_Vertical);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -93,4 +94,8 @@ CSerialize_BasicConfig* QV_BasicConfig() {
 
 CSerialize_ActualHeadLayoutInfo* QV_ActualHeadLayout() {
     return &Registry().m_ActualHeadLayoutInfo;
+}
+
+CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
+    return &Registry().m_CaliInfo_Vertical;
 }

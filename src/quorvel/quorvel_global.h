@@ -26,6 +26,7 @@ public:
     CSerialize_HeadLayoutInfo m_HeadLayoutInfo;
     CSerialize_BasicConfig m_BasicConfig;
     CSerialize_ActualHeadLayoutInfo m_ActualHeadLayoutInfo;
+    CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

@@ -6,6 +6,7 @@
 #include "quorvel/layout/quorvel_o_cartinfo.h"
 #include "quorvel/layout/quorvel_o_colorgroup.h"
 #include "quorvel/layout/quorvel_o_headlayoutinfo.h"
+#include "quorvel/layout/quorvel_o_pattern.h"
 #include "quorvel/layout/serialize_actualheadlayoutinfo.h"
 #include "quorvel/layout/serialize_cartunit.h"
 #include "quorvel/layout/serialize_colorgroupinfo.h"

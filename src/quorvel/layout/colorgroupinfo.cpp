@@ -435,6 +435,11 @@ int CColorGroupInfo::ColorOccurIndex_Get(int c) const {
     SDetailRipColorInfo ink{};
     if (!DetailRipColorInfo_Get(c, ink)) return -1;
     const std::size_t unitsPerColour = c > 0 ? static_cast<std::size_t>(UnitCountOfColor(0)) : 0;
+    if (c > 0 && unitsPerColour == 0) {  // every colour before c is sampled at position 0
+        SDetailRipColorInfo sampled{};
+        if (!InkAt(0, sampled)) return -1;
+        return sampled == ink ? c : 0;
+    }
     int occurrences = 0;
     for (int i = 0; i < c; ++i) {
         SDetailRipColorInfo earlier{};

@@ -56,6 +56,8 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_Resolution)
         && Load(m_OverlapInfo)
         && Load(m_CartUnit)
+        && Load(m_ColorGroupInfo)
+        && Load(m_PrintWay)
         && Load(m_JobDataControllerParam)
         && Load(m_ColorDensityParam)
         && Load(m_HeadLayoutInfo)
@@ -63,7 +65,8 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_ActualHeadLayoutInfo)
         && LoadOrRewrite(m_PreviewFilePath)
         && Load(m_BNConfig)
-        && LoadOrRewrite(m_PrintHistory);
+        && LoadOrRewrite(m_PrintHistory)
+        && Load(m_CaliInfo_Vertical);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -98,6 +101,14 @@ CSerialize_CartUnit* QV_CartInfo() {
     return &Registry().m_CartUnit;
 }
 
+CSerialize_ColorGroupInfo* QV_ColorGroup() {
+    return &Registry().m_ColorGroupInfo;
+}
+
+CSerialize_PrintWay* QV_PrintWay() {
+    return &Registry().m_PrintWay;
+}
+
 CSerialize_JobDataControllerParam* QV_JobDataControllerParam() {
     return &Registry().m_JobDataControllerParam;
 }
@@ -128,4 +139,8 @@ CSerialize_BNConfig* QV_BNConfig() {
 
 CSerialize_PrintHistory* QV_PrintHistory() {
     return &Registry().m_PrintHistory;
+}
+
+CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
+    return &Registry().m_CaliInfo_Vertical;
 }

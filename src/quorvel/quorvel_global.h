@@ -26,6 +26,8 @@ public:
     CSerialize_Resolution m_Resolution;
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_CartUnit m_CartUnit;
+    CSerialize_ColorGroupInfo m_ColorGroupInfo;
+    CSerialize_PrintWay m_PrintWay;
     CSerialize_JobDataControllerParam m_JobDataControllerParam;
     CSerialize_ColorDensityParam m_ColorDensityParam;
     CSerialize_HeadLayoutInfo m_HeadLayoutInfo;
@@ -34,6 +36,7 @@ public:
     CSerialize_PreviewFilePath m_PreviewFilePath;
     CSerialize_BNConfig m_BNConfig;
     CSerialize_PrintHistory m_PrintHistory;
+    CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

@@ -30,13 +30,13 @@ std::string Catalogue(const std::string& types) {
 
 /// Colour groups "Split", which suits a job only at an even multiple of the head's 300 dpi in Y, and "Any".
 void LoadColorGroups() {
-    ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({2, 192, 150}));
     ASSERT_TRUE(Load(*QV_ColorGroup(),
                      "<ColorGroupInfo_Array>"
                      "<SubItem Key=\"Split\"><MiddleFeatherStyle_Array><SubItem>Split_YRes_2</SubItem>"
                      "</MiddleFeatherStyle_Array></SubItem>"
                      "<SubItem Key=\"Any\"><MiddleFeatherStyle_Array><SubItem>None</SubItem>"
                      "</MiddleFeatherStyle_Array></SubItem></ColorGroupInfo_Array>"));
+    ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({2, 192, 150}));
 }
 
 std::wstring Wide(const char* text) {
@@ -101,11 +101,14 @@ TEST(PrintWay, AColourSetMatchesAnyOrderButNotAnotherCount) {
     ASSERT_TRUE(Load(catalogue, Catalogue(Type("KC", "") + Type("KK", "") + Type("", ""))));
     const auto indexOf = [&](std::vector<EColorCode> colors) {
         try {
-            return &catalogue.PrintWayTypeInfo_Get(colors) - &catalogue.PrintWayTypeInfo_ByIndex(0);
+            const CPrintWayTypeInfo* found = &catalogue.PrintWayTypeInfo_Get(colors);
+            for (int i = 0; i < catalogue.PrintWayTypeInfo_Count_Get(); ++i) {
+                if (found == &catalogue.PrintWayTypeInfo_ByIndex(i)) return i;
+            }
         } catch (int zero) {
             EXPECT_EQ(zero, 0);
-            return std::ptrdiff_t{-1};
         }
+        return -1;
     };
     using C = EColorCode;
     LogCapture log;
@@ -138,7 +141,7 @@ TEST(PrintWay, ATypeKeepsTheColoursOfItsFirstMatch) {
     LogCapture log;
     ASSERT_TRUE(Load(catalogue, Catalogue(Type("Q", ""))));
     EXPECT_FALSE(catalogue.PrintWayTypeInfo_By_ColorInfoString("Q")->IsMatch({EColorCode::K}));
-    EXPECT_TRUE(catalogue.PrintWayTypeInfo_By_ColorInfoString("Q")->IsMatch({}));
+    EXPECT_TRUE(catalogue.PrintWayTypeInfo_By_ColorInfoString("Q")->IsMatch(std::vector<EColorCode>()));
     EXPECT_EQ(log.Take(), Failures(2));
 }
 

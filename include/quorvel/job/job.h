@@ -10,6 +10,7 @@
 #include "quorvel/job/quorvel_o_jobdatacontrollerparam.h"
 #include "quorvel/job/quorvel_o_previewfilepath.h"
 #include "quorvel/job/quorvel_o_printhistory.h"
+#include "quorvel/job/quorvel_o_printway.h"
 #include "quorvel/job/quorvel_o_resolution.h"
 #include "quorvel/job/quorvel_o_supportpassnum.h"
 #include "quorvel/job/serialize_basicconfig.h"
@@ -20,4 +21,5 @@
 #include "quorvel/job/serialize_headsubtypevsspeed.h"
 #include "quorvel/job/serialize_jobdatacontrollerparam.h"
 #include "quorvel/job/serialize_previewfilepath.h"
+#include "quorvel/job/serialize_printway.h"
 #include "quorvel/job/serialize_resolution.h"

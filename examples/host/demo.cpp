@@ -2,9 +2,11 @@
 //
 //     quorvel_demo change    prints the configuration and changes some of it
 //     quorvel_demo recall    shows that the changes have outlived the process
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quorvel/quorvel.h"
 
@@ -33,6 +35,34 @@ void ShowBasics() {
               << "\n";
 }
 
+/// What the printer offers a job of these inks and resolutions (dots per inch).
+void ShowJob(const std::vector<EColorCode>& inks, int xResolution, int yResolution) {
+    std::string colorSet;
+    for (const EColorCode ink : inks) colorSet += NameOf(ink);
+    std::cout << "A " << colorSet << " job at " << xResolution << " x " << yResolution << " dpi\n  passes";
+    int count = 0;
+    if (QV_SupportPassNumList_Get(xResolution, yResolution, nullptr, count)) {
+        std::vector<int> passes(count);
+        QV_SupportPassNumList_Get(xResolution, yResolution, passes.data(), count);
+        for (const int pass : passes) std::cout << " " << pass;
+    }
+    std::cout << "\n  print ways";
+    try {
+        const std::string keys = QV_PrintWay()->SupportPrintWayKeyList_Get(inks, xResolution, yResolution);
+        const std::string separator = CPrintWayTypeInfo::SeparatorString();
+        if (keys.empty()) std::cout << " none";
+        for (std::size_t begin = 0; !keys.empty() && begin <= keys.size();) {
+            const std::size_t end = std::min(keys.find(separator, begin), keys.size());
+            std::cout << " " << keys.substr(begin, end - begin);
+            begin = end + separator.size();
+        }
+    } catch (int) {
+        std::cout << " (none for these inks)";
+    }
+    std::cout << "\n  speed " << QV_SpeedValue_Selected_Job() << " in the "
+              << NameOf(QV_BasicConfig_PrintSpeedMode_Get()) << " speed mode\n";
+}
+
 void ShowChangeable(std::string_view heading) {
     std::cout << heading << "\n";
     std::cout << "  print speed " << NameOf(QV_BasicConfig_PrintSpeedMode_Get()) << "\n";
@@ -57,6 +87,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     ShowBasics();
+    using enum EColorCode;
+    ShowJob({Y, M, C, K, W}, 720, 600);
     ShowChangeable("Before the change");
     return Change() ? 0 : 1;
 }

@@ -48,7 +48,9 @@ bool QV_SupportPassNumVector_Get(int xJobResolution, int yJobResolution, std::ve
         std::vector<int> scaled;
         scaled.reserve(passNums.size());
         for (const int pass : passNums) {
-            const std::optional<int> product = pass == 0 ? 0 : factor ? Fit<int>(std::int64_t{pass} * *factor) : std::nullopt;
+            const std::optional<int> product = pass == 0 ? 0
+                                               : factor  ? Fit<int>(std::int64_t{pass} * *factor)
+                                                         : std::nullopt;
             if (!product) return QV_FAILURE();
             scaled.push_back(*product);
         }

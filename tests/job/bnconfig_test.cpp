@@ -19,9 +19,12 @@ TEST(BNConfig, WithoutAFileHoldsTheDefaults) {
 
     const bool on[] = {QV_BNConfig_XGotoOrigion_WhenEndPrint_Get(), QV_BNConfig_ShowUI_StepCorrection_Get(),
                        QV_BNConfig_ShowUI_BidirCorrection_Get()};
-    const bool off[] = {QV_BNConfig_Show_InkMultiple_Of_AllInk_Get(), QV_BNConfig_IsOnePass_Get(),
-                        QV_BNConfig_StepJobLastWhite_Get(),           QV_BNConfig_MediaTypeOnImportantSetting_Get(),
-                        QV_BNConfig_ShowSpecialAxis_Get(),            QV_BNConfig_DeleteFileAfterPrint_Get()};
+    const bool off[] = {QV_BNConfig_Show_InkMultiple_Of_AllInk_Get(),
+                        QV_BNConfig_IsOnePass_Get(),
+                        QV_BNConfig_StepJobLastWhite_Get(),
+                        QV_BNConfig_MediaTypeOnImportantSetting_Get(),
+                        QV_BNConfig_ShowSpecialAxis_Get(),
+                        QV_BNConfig_DeleteFileAfterPrint_Get()};
     EXPECT_THAT(on, testing::Each(true));
     EXPECT_THAT(off, testing::Each(false));
     EXPECT_EQ(QV_BNConfig()->HeadPrintMode_Get(), EHeadPrintMode::Scanning);
@@ -52,10 +55,12 @@ TEST(BNConfig, ASetterWritesEveryElement) {
 TEST(BNConfig, ReadsByExactNames) {
     CSerialize_BNConfig config;
     LogCapture log;
-    ASSERT_TRUE(Load(config,
-                     "<XGotoOrigion_WhenEndPrint>false</XGotoOrigion_WhenEndPrint><HeadPrintMode>OnePass</HeadPrintMode>"
-                     "<TemperatureConvertMode>None</TemperatureConvertMode>"));
-    EXPECT_THAT(log.Take(), ElementsAre("node name = XGotoOrigion_WhenEndPrint", "can not match the enum string : None"));
+    ASSERT_TRUE(
+        Load(config,
+             "<XGotoOrigion_WhenEndPrint>false</XGotoOrigion_WhenEndPrint><HeadPrintMode>OnePass</HeadPrintMode>"
+             "<TemperatureConvertMode>None</TemperatureConvertMode>"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("node name = XGotoOrigion_WhenEndPrint", "can not match the enum string : None"));
     EXPECT_TRUE(config.XGotoOrigion_WhenEndPrint_Get());
     EXPECT_EQ(config.HeadPrintMode_Get(), EHeadPrintMode::OnePass);
 
@@ -79,8 +84,9 @@ TEST(BNConfig, SetsTheHotFolderUpToItsEnd) {
 
 TEST(BNConfig, TheCompanyNameFollowsTheLanguage) {
     ASSERT_TRUE(StartSamplePrinter());
-    ASSERT_TRUE(Load(*QV_BNConfig(), "<OEMCompanyName><Text Language='English'>Acme</Text>"
-                                     "<Text Language='German'>Acme GmbH \xC3\xA4</Text></OEMCompanyName>"));
+    ASSERT_TRUE(Load(*QV_BNConfig(),
+                     "<OEMCompanyName><Text Language='English'>Acme</Text>"
+                     "<Text Language='German'>Acme GmbH \xC3\xA4</Text></OEMCompanyName>"));
     wchar_t name[16];
     int length = 0;
     ASSERT_TRUE(QV_BNConfig_OemCompanyName_Get(nullptr, length));

@@ -39,9 +39,9 @@ TEST(BNOption, ReadsListsAndLabelsWhatItDoesNotKnow) {
                      "<SubItem WaveformValue='1' WaveformMode='_05'/><w/></WaveformValue_vs_Mode_Array>"
                      "<UIWaveformMode_List><v/></UIWaveformMode_List>"
                      "<PrinterCommonInfo><DataPushStyle>Unit</DataPushStyle><u/></PrinterCommonInfo><t/>"));
-    EXPECT_THAT(log.Take(), ElementsAre("elementName =x", "elementName =y", "element name = z", "element name = w",
-                                        "node name = v", "can not match the enum string : Unit", "elementName =u",
-                                        "node name = t"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("elementName =x", "elementName =y", "element name = z", "element name = w", "node name = v",
+                            "can not match the enum string : Unit", "elementName =u", "node name = t"));
     EXPECT_EQ(option.BasePass_SupportList_Get(), std::vector<int>({2, 4}));
     int count = 5;
     EXPECT_TRUE(option.YAxisPosition_SupportList_Get(nullptr, count));
@@ -112,8 +112,7 @@ TEST(BNOption, TheSettersSave) {
     LogCapture log;
     ASSERT_TRUE(QV_BNOption_PrinterCommonInfo_Set(info));
     EXPECT_THAT(log.Take(), ElementsAre("failure"));
-    EXPECT_THAT(ReadXml(SampleFile("BNOption.xml")),
-                HasSubstr("<DataPushStyle/><FirstBitStyle>High</FirstBitStyle>"));
+    EXPECT_THAT(ReadXml(SampleFile("BNOption.xml")), HasSubstr("<DataPushStyle/><FirstBitStyle>High</FirstBitStyle>"));
     ASSERT_TRUE(QV_BNOption()->PrinterDataWidth_Set(64));
 
     CSerialize_BNOption reloaded;

@@ -19,10 +19,11 @@ TEST(ColorDensityParam, AColourWithoutAnEntryHas100) {
     EXPECT_EQ(QV_ColorDensityParam_ColorDensity_Get(EColorCode::Lc), 100);
     ASSERT_TRUE(QV_ColorDensityParam_ColorDensity_Set(EColorCode::Lc, 60));
     ASSERT_TRUE(QV_ColorDensityParam_ColorDensity_Set(EColorCode::C, 90));
-    EXPECT_THAT(ReadXml(SampleFile("ColorDensityParam.xml")),
-                HasSubstr("<SubItem ColorCode=\"C\" ColorDensity=\"90\"/><SubItem ColorCode=\"K\" ColorDensity=\"100\"/>"
-                          "<SubItem ColorCode=\"W\" ColorDensity=\"80\"/><SubItem ColorCode=\"Lc\" ColorDensity=\"60\"/>"
-                          "</ColorDensityParam_Array>"));
+    EXPECT_THAT(
+        ReadXml(SampleFile("ColorDensityParam.xml")),
+        HasSubstr("<SubItem ColorCode=\"C\" ColorDensity=\"90\"/><SubItem ColorCode=\"K\" ColorDensity=\"100\"/>"
+                  "<SubItem ColorCode=\"W\" ColorDensity=\"80\"/><SubItem ColorCode=\"Lc\" ColorDensity=\"60\"/>"
+                  "</ColorDensityParam_Array>"));
 }
 
 TEST(ColorDensityParam, TheFirstEntryOfAColourCounts) {
@@ -41,7 +42,8 @@ TEST(ColorDensityParam, TheFirstEntryOfAColourCounts) {
     EXPECT_EQ(density.InkSize_Get().Small_pl, 4.5F);
     EXPECT_EQ(density.InkSize_Get().Big_pl, 0.0F);
     ASSERT_TRUE(density.ColorDensity_Set(EColorCode::K, 65));
-    EXPECT_THAT(ReadXml(FileOf(density)), HasSubstr("ColorDensity=\"65\"/><SubItem ColorCode=\"K\" ColorDensity=\"50\""));
+    EXPECT_THAT(ReadXml(FileOf(density)),
+                HasSubstr("ColorDensity=\"65\"/><SubItem ColorCode=\"K\" ColorDensity=\"50\""));
 
     EXPECT_FALSE(Load(density, "<SInkSize><Big_pl>big</Big_pl></SInkSize>"));
 }

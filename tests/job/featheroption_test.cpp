@@ -34,8 +34,8 @@ TEST(FeatherOption, ADamagedFileKeepsWhatWasReadBeforeTheFault) {
              "<FeatherNozzlePercentInfo><Current>thirty</Current></FeatherNozzlePercentInfo>");
     LogCapture log;
     ASSERT_TRUE(StartSamplePrinter());
-    EXPECT_THAT(log.Take(), testing::IsSupersetOf({"node name : x", "node name = y",
-                                                   "can not match the enum string : Wave"}));
+    EXPECT_THAT(log.Take(),
+                testing::IsSupersetOf({"node name : x", "node name = y", "can not match the enum string : Wave"}));
     EXPECT_EQ(QV_FeatherMode_Get(), EFeatherMode::None);
     EXPECT_EQ(QV_FeatherNozzlePercent_Get(), 30);
     EFeatherNozzleType types[3]{};

@@ -37,7 +37,8 @@ TEST(JobDataControllerParam, TheErrorIsLimitedOnlyWhenAskedFor) {
         EXPECT_EQ(controller.AccDistance_Error_Percent_Get(), c.limited);
     }
     EXPECT_THAT(log.Take(), IsEmpty());
-    EXPECT_FALSE(Load(controller, "<PrintParam><AccDistance_Error_Percent>1.5</AccDistance_Error_Percent></PrintParam>"));
+    EXPECT_FALSE(
+        Load(controller, "<PrintParam><AccDistance_Error_Percent>1.5</AccDistance_Error_Percent></PrintParam>"));
 }
 
 }  // namespace

@@ -180,7 +180,8 @@ TEST(PreviewFilePath, ServesSeveralThreadsAtOnce) {
         threads.emplace_back([t, &failures] {
             const std::string rip = Touch("Jobs/" + std::to_string(t) + ".prn");
             for (int round = 0; round < kRounds; ++round) {
-                const std::string preview = Touch("Previews/" + std::to_string(t) + "-" + std::to_string(round) + ".png");
+                const std::string preview =
+                    Touch("Previews/" + std::to_string(t) + "-" + std::to_string(round) + ".png");
                 if (!QV_PreviewFilePath_Set(rip.c_str(), preview.c_str())) ++failures[t];
                 if (PreviewOf(rip) != Wide(preview)) ++failures[t];
                 if (round % 3 == 2 && !QV_PreviewFilePath_Remove(rip.c_str())) ++failures[t];

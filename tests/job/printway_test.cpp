@@ -148,14 +148,13 @@ TEST(PrintWay, ATypeKeepsTheColoursOfItsFirstMatch) {
 TEST(PrintWay, ReadsTolerantlyAndTheLastArrayCounts) {
     CSerialize_PrintWay catalogue;
     LogCapture log;
-    ASSERT_TRUE(Load(catalogue,
-                     Catalogue(Type("K", Item("old", {}))) + "<x/>" +
-                         "<PrintWayTypeInfo_Array>stray<y/>"
-                         "<PrintWayTypeInfo ColorInfoString=\" C \" z=\"1\"><w/><PrintWayItemInfo_Array>"
-                         "<PrintWayItemInfo Key=\" a \" DisplayName=\" A \" Enable=\"false\" v=\"2\"><u/>"
-                         "<ColorGroupKey_Array><ColorGroupKey> g </ColorGroupKey><ColorGroupKey/><t/>"
-                         "</ColorGroupKey_Array></PrintWayItemInfo><s/></PrintWayItemInfo_Array>"
-                         "</PrintWayTypeInfo></PrintWayTypeInfo_Array>"));
+    ASSERT_TRUE(Load(catalogue, Catalogue(Type("K", Item("old", {}))) + "<x/>" +
+                                    "<PrintWayTypeInfo_Array>stray<y/>"
+                                    "<PrintWayTypeInfo ColorInfoString=\" C \" z=\"1\"><w/><PrintWayItemInfo_Array>"
+                                    "<PrintWayItemInfo Key=\" a \" DisplayName=\" A \" Enable=\"false\" v=\"2\"><u/>"
+                                    "<ColorGroupKey_Array><ColorGroupKey> g </ColorGroupKey><ColorGroupKey/><t/>"
+                                    "</ColorGroupKey_Array></PrintWayItemInfo><s/></PrintWayItemInfo_Array>"
+                                    "</PrintWayTypeInfo></PrintWayTypeInfo_Array>"));
     EXPECT_THAT(log.Take(), ElementsAre("node name = x", "attrName = z", "node name = w", "attrName = v",
                                         "node name = u", "node name = t", "node name = s"));
     ASSERT_EQ(catalogue.PrintWayTypeInfo_Count_Get(), 1);
@@ -181,7 +180,8 @@ TEST(PrintWay, SelectsThePrintWaysThatSuitAJob) {
     const std::vector<EColorCode> colors{EColorCode::Y, EColorCode::M, EColorCode::C, EColorCode::K};
     const std::string separator = CPrintWayTypeInfo::SeparatorString();
     EXPECT_EQ(separator, "@#$%");
-    EXPECT_EQ(catalogue.SupportPrintWayKeyList_Get(colors, 720, 600), "A" + separator + "S" + separator + separator + "B");
+    EXPECT_EQ(catalogue.SupportPrintWayKeyList_Get(colors, 720, 600),
+              "A" + separator + "S" + separator + separator + "B");
     EXPECT_EQ(catalogue.SupportPrintWayKeyList_Get(colors, 720, 300), "A" + separator + separator + "B");
 
     std::vector<CPrintWayItemInfo*> items;

@@ -88,8 +88,7 @@ private:
     bool Read_WaveformValue_vs_Mode_Array(tam::XmlNode* node);
     bool Write_WaveformValue_vs_Mode_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
     bool Read_WaveformValue_vs_Mode(tam::XmlNode* node);
-    bool Write_WaveformValue_vs_Mode(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                     const WaveformValueMode& pair) const;
+    bool Write_WaveformValue_vs_Mode(tam::XmlDocument& doc, tam::XmlNode* parent, const WaveformValueMode& pair) const;
     bool Read_WaveformMode_List(tam::XmlNode* node);
     bool Write_WaveformMode_List(tam::XmlDocument& doc, tam::XmlNode* parent) const;
 

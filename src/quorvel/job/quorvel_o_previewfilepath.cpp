@@ -6,7 +6,8 @@ using namespace quorvel;
 
 bool QV_PreviewFilePath_Get(const char* ripFilePath, wchar_t* buffer, int& length) {
     if (ripFilePath == nullptr) return QV_FAILURE();
-    return Guard(QV_HERE, false, [&] { return QV_PreviewFilePath()->PreviewFilePath_Get(ripFilePath, buffer, length); });
+    return Guard(QV_HERE, false,
+                 [&] { return QV_PreviewFilePath()->PreviewFilePath_Get(ripFilePath, buffer, length); });
 }
 
 bool QV_PreviewFilePath_Set(const char* ripFilePath, const char* previewFilePath) {

@@ -1,7 +1,7 @@
 #include "quorvel/job/quorvel_o_printhistory.h"
 
-#include "quorvel/support/log.h"
 #include "quorvel/job/serialize_printhistory.h"
+#include "quorvel/support/log.h"
 
 using namespace quorvel;
 

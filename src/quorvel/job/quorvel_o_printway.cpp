@@ -72,8 +72,8 @@ int QV_PrintWay_ColorGroupCount_Get(const char* colorInfoString, const char* pri
     });
 }
 
-bool QV_PrintWay_ColorGroupKey_Get(const char* colorInfoString, const char* printWayKey, int keyIndex,
-                                   wchar_t* buffer, int& length) {
+bool QV_PrintWay_ColorGroupKey_Get(const char* colorInfoString, const char* printWayKey, int keyIndex, wchar_t* buffer,
+                                   int& length) {
     return Guard(QV_HERE, false, [&] {
         const CPrintWayItemInfo* item = ItemOf(colorInfoString, printWayKey);
         if (item == nullptr || !HasIndex(item->ColorGroupKeyList_Get(), keyIndex)) return QV_FAILURE();

@@ -51,8 +51,8 @@ constexpr auto kUIWaveformModes = xml::List("UIWaveformMode_List", xml::Unknown:
 struct CSerialize_BNOption::Format {
     using Self = CSerialize_BNOption;
 
-    static constexpr auto kPrinterCommon_Complex = xml::Children("PrinterCommon_Complex", xml::Unknown::ElementNameCamel,
-                                                                 xml::Field("PrinterName", &Self::m_PrinterName));
+    static constexpr auto kPrinterCommon_Complex = xml::Children(
+        "PrinterCommon_Complex", xml::Unknown::ElementNameCamel, xml::Field("PrinterName", &Self::m_PrinterName));
 
     // clang-format off
     static constexpr auto kRoot = xml::Root(xml::Unknown::NodeName,
@@ -109,13 +109,15 @@ bool CSerialize_BNOption::Write_JobBitSupportList(xml::Document& doc, xml::Node*
 
 bool CSerialize_BNOption::Read_ColorCount_vs_ColorMode_Array(xml::Node* node) {
     m_ColorCountModes.clear();
-    return kColorCountModes.ReadEach(node, QV_HERE, [this](xml::Node* item) { return Read_ColorCount_vs_ColorMode(item); });
+    return kColorCountModes.ReadEach(node, QV_HERE,
+                                     [this](xml::Node* item) { return Read_ColorCount_vs_ColorMode(item); });
 }
 
 bool CSerialize_BNOption::Write_ColorCount_vs_ColorMode_Array(xml::Document& doc, xml::Node* parent) const {
-    return kColorCountModes.WriteEach(doc, parent, m_ColorCountModes, [&](xml::Node* element, const ColorCountMode& pair) {
-        return Write_ColorCount_vs_ColorMode(doc, element, pair);
-    });
+    return kColorCountModes.WriteEach(doc, parent, m_ColorCountModes,
+                                      [&](xml::Node* element, const ColorCountMode& pair) {
+                                          return Write_ColorCount_vs_ColorMode(doc, element, pair);
+                                      });
 }
 
 bool CSerialize_BNOption::Read_ColorCount_vs_ColorMode(xml::Node* node) {

@@ -12,9 +12,9 @@ namespace {
 template <class T>
 constexpr auto Info(std::string_view name) {
     using Setting = CCurrentValueAndCollection<T>;
-    return xml::Children(name, xml::Unknown::NodeNameColon, xml::Field("Current", &Setting::m_Current),
-                         xml::Nested(xml::List("SupportList", xml::Unknown::NodeNameColon, xml::kSubItem),
-                                     &Setting::m_Support));
+    return xml::Children(
+        name, xml::Unknown::NodeNameColon, xml::Field("Current", &Setting::m_Current),
+        xml::Nested(xml::List("SupportList", xml::Unknown::NodeNameColon, xml::kSubItem), &Setting::m_Support));
 }
 
 constexpr auto kFeatherModeInfo = Info<EFeatherMode>("FeatherModeInfo");

@@ -9,15 +9,16 @@ using namespace quorvel;
 
 namespace {
 
-constexpr auto kPrintParam = xml::Children("PrintParam", xml::Unknown::Silent,
-                                           xml::Field("AccDistance_Error_Percent", &SPrintParam::AccDistance_Error_Percent));
+constexpr auto kPrintParam =
+    xml::Children("PrintParam", xml::Unknown::Silent,
+                  xml::Field("AccDistance_Error_Percent", &SPrintParam::AccDistance_Error_Percent));
 
 }  // namespace
 
 struct CSerialize_JobDataControllerParam::Format {
     using Self = CSerialize_JobDataControllerParam;
-    static constexpr auto kRoot = xml::Root(xml::Unknown::NodeName,
-                                            xml::Section(kPrintParam, &Self::Read_PrintParam, &Self::Write_PrintParam));
+    static constexpr auto kRoot =
+        xml::Root(xml::Unknown::NodeName, xml::Section(kPrintParam, &Self::Read_PrintParam, &Self::Write_PrintParam));
 };
 
 std::string CSerialize_JobDataControllerParam::XmlFileName() {

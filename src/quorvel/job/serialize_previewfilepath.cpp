@@ -126,8 +126,9 @@ bool CSerialize_PreviewFilePath::Read_PathPair(xml::Node* node) {
 }
 
 bool CSerialize_PreviewFilePath::Write_PathPair_Array(xml::Document& doc, xml::Node* parent) const {
-    return kPathPairs.WriteEach(doc, parent, m_PathPairs,
-                                [&](xml::Node* element, const SPathPair& pair) { return Write_PathPair(doc, element, pair); });
+    return kPathPairs.WriteEach(doc, parent, m_PathPairs, [&](xml::Node* element, const SPathPair& pair) {
+        return Write_PathPair(doc, element, pair);
+    });
 }
 
 bool CSerialize_PreviewFilePath::Write_PathPair(xml::Document& doc, xml::Node* parent, const SPathPair& pair) const {
@@ -187,9 +188,8 @@ bool CSerialize_PreviewFilePath::PreviewFilePath_Remove(std::string ripFilePath)
     if (pair == m_PathPairs.end()) return true;
     // A preview that another pair also names stays.
     const bool shared = std::any_of(m_PathPairs.begin(), m_PathPairs.end(), [&](const SPathPair& other) {
-        return &other != &*pair &&
-               (IsSameFile(other.PreviewFilePath, pair->PreviewFilePath) ||
-                IsSameFile(other.RipFilePath, pair->PreviewFilePath));
+        return &other != &*pair && (IsSameFile(other.PreviewFilePath, pair->PreviewFilePath) ||
+                                    IsSameFile(other.RipFilePath, pair->PreviewFilePath));
     });
     if (!shared) {
         boost::system::error_code error;

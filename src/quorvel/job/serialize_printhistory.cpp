@@ -92,7 +92,8 @@ bool CSerialize_PrintHistory::PrintHistoryRecord_Add(std::string jobFullPath, in
     if (!std::isfinite(printArea) || !std::isfinite(printedLength_m)) return QV_FAILURE();
     const std::optional<std::tm> now = LocalTime();
     if (!now) return QV_FAILURE();
-    if (!m_Records.empty() && CountOf(m_Records) >= m_MaxCount_of_PrintHistoryRecord) m_Records.erase(m_Records.begin());
+    if (!m_Records.empty() && CountOf(m_Records) >= m_MaxCount_of_PrintHistoryRecord)
+        m_Records.erase(m_Records.begin());
     m_Records.push_back({now->tm_year + 1900, now->tm_mon + 1, now->tm_mday, now->tm_hour, now->tm_min, now->tm_sec,
                          std::move(jobFullPath), passNum, printArea, printedLength_m, cancelled});
     return QV_CHECK(Serialize());

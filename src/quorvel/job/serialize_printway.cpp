@@ -121,7 +121,6 @@ std::string CSerialize_PrintWay::SupportPrintWayKeyList_Get(const std::vector<EC
     return keys;
 }
 
-std::string CSerialize_PrintWay::SupportPrintWayKeyList_Get(const SBufferData<EColorCode>& colors, int xRes,
-                                                             int yRes) {
+std::string CSerialize_PrintWay::SupportPrintWayKeyList_Get(const SBufferData<EColorCode>& colors, int xRes, int yRes) {
     return SupportPrintWayKeyList_Get(ColorsOf(colors), xRes, yRes);
 }

@@ -168,6 +168,16 @@ TEST(PreviewFilePath, CopiesThePathOutAsWideText) {
     EXPECT_EQ(log.Take(), Failures(4));
 }
 
+TEST(PreviewFilePath, ACopyHasItsOwnList) {
+    ASSERT_TRUE(StartSamplePrinter());
+    const std::string rip = Touch("Jobs/a.prn");
+    CSerialize_PreviewFilePath copy(*QV_PreviewFilePath());
+    ASSERT_TRUE(copy.PreviewFilePath_Set(rip, Touch("Previews/a.png")));
+    EXPECT_EQ(PreviewOf(rip), L"(none)");
+    *QV_PreviewFilePath() = copy;
+    EXPECT_EQ(PreviewOf(rip), Wide(TextOf(fs::absolute("Previews/a.png"))));
+}
+
 TEST(PreviewFilePath, ServesSeveralThreadsAtOnce) {
     ASSERT_TRUE(StartSamplePrinter());
     constexpr int kThreads = 6;

@@ -122,8 +122,9 @@ double QV_Pattern_HeadYOffset_mm_Max_Get() {
     std::set<std::pair<int, int>> heads;
     for (const SColorGroupUnitInfo& unit : group->UnitInfoList_Get()) {
         if (unit.ColorIndex < 0 || unit.HeadIndex < 0 || unit.UnitIndex != 0) continue;
-        if (!heads.emplace(unit.ColorIndex, unit.HeadIndex).second) continue;
-        const SCartUnitInfo* cart = FindBy(QV_CartInfo()->CartUnitInfo_GetAll(), &SCartUnitInfo::UnitId, unit.UnitId);
+        if (!heads.emplace(int{unit.ColorIndex}, int{unit.HeadIndex}).second) continue;
+        const SCartUnitInfo* cart =
+            FindBy(QV_CartInfo()->CartUnitInfo_GetAll(), &SCartUnitInfo::UnitId, int{unit.UnitId});
         if (cart == nullptr) continue;
         const double y = QV_CaliInfo_Vertical()->YOffset_F2B_mm_Get(unit.UnitId) + cart->YOffset_Front2Back_mm;
         lowest = std::min(lowest, y);

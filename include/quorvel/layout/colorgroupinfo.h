@@ -44,6 +44,10 @@ class QV_API CColorGroupInfo {
 public:
     /// No units; one middle-feathering style, None.
     CColorGroupInfo();
+    CColorGroupInfo(const CColorGroupInfo& other);
+    /// The target shares nothing with its source.
+    CColorGroupInfo& operator=(const CColorGroupInfo& other);
+    ~CColorGroupInfo();
 
     std::string ColorInfoString_Get() const;
     bool ColorInfoString_Set(std::string text);

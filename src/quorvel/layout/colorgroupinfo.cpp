@@ -117,6 +117,9 @@ struct CColorGroupInfo::Format {
 };
 
 CColorGroupInfo::CColorGroupInfo() = default;
+CColorGroupInfo::CColorGroupInfo(const CColorGroupInfo& other) = default;
+CColorGroupInfo& CColorGroupInfo::operator=(const CColorGroupInfo& other) = default;
+CColorGroupInfo::~CColorGroupInfo() = default;
 
 // Reading and writing
 

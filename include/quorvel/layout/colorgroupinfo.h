@@ -149,6 +149,7 @@ public:
 
 private:
     struct Format;
+    friend class CSerialize_ColorGroupInfo;  // compares keys without copying them
 
     bool Serialize_Attribute(tam::XmlDocument& doc, tam::XmlNode* node) const;
     bool Serialize_SubNode(tam::XmlDocument& doc, tam::XmlNode* node) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "quorvel/calibration/serialize_overlapinfo.h"
@@ -17,6 +18,9 @@ public:
     bool IsInitComplete_Set();
     bool Initialize(unsigned short headBoardType);
     bool HeadBoardType_Set(unsigned short headBoardType);
+
+    /// Created and loaded at the first call, and kept even if that load fails. Throws std::bad_alloc.
+    CSerialize_InkChannelConfig& Serialize_InkChannelConfig_Get();
 
     // In the order of loading. The printer property is first because it names the folder of the others.
     CSerialize_PrinterProperty m_PrinterProperty;
@@ -37,6 +41,9 @@ public:
     CSerialize_BNConfig m_BNConfig;
     CSerialize_PrintHistory m_PrintHistory;
     CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
+
+    // Created on first use.
+    std::unique_ptr<CSerialize_InkChannelConfig> m_pInkChannelConfig;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

@@ -10,9 +10,10 @@
 // Every shape has Read(node, value, QV_HERE) and Write(doc, parent, value). An *entry* ties a name to a part of a
 // record:
 //
-//     Field(name, member [, form])            a text; with .Unless(v), not written while it is v (start the record at
-//     v) Nested(shape, member)                   a record or list, by its shape Section(name, [member,] read, write) an
-//     element that has reading and writing functions of its own
+//     Field(name, member [, form])            a child's text, or in Attributes an attribute; with .Unless(v), not
+//                                             written while it is v (so start the record at v)
+//     Nested(shape, member)                   a record or list, by its shape
+//     Section(name, [member,] read, write)    an element that has reading and writing functions of its own
 //
 // Root(unknown, entries...) is the table of a serializer's top-level elements. Whatever is irregular is a plain loop
 // over Elements(), Name(), Parse(), Skip(), AddElement() and AddAttribute().

@@ -34,12 +34,21 @@ std::string RealToText(T value) {
     return ToChars(value, fixed ? std::chars_format::fixed : std::chars_format::scientific);
 }
 
+/// One converter for each thread, in the classic locale: building one for each number would be five times slower.
+boost::cnv::cstream& StreamConverter(boost::cnv::base base) {
+    struct SClassic {
+        SClassic() { converter(std::locale::classic())(std::skipws); }
+        boost::cnv::cstream converter;
+    };
+    thread_local SClassic classic;
+    return classic.converter(base == boost::cnv::base::hex ? std::hex : std::dec);
+}
+
 /// The stream converter decides what a number is. It is slow, so it sees only what ReadPlain has passed over.
 template <class T>
 T ReadByStream(std::string_view text, boost::cnv::base base) {
     try {
-        boost::cnv::cstream converter;
-        converter(std::locale::classic())(std::skipws)(base == boost::cnv::base::hex ? std::hex : std::dec);
+        const boost::cnv::cstream& converter = StreamConverter(base);
         return (text.empty() ? boost::optional<T>() : boost::convert<T>(std::string(text), converter)).value();
     } catch (const boost::bad_optional_access& error) {
         tolvane::Log(TOLVANE_HERE, Severity::Error, "string : ", text);

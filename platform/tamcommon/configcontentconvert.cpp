@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "tamcommon/malformednumbers.h"
 #include "tolvane/log.h"
 
 namespace {
@@ -51,6 +52,7 @@ T ReadByStream(std::string_view text, boost::cnv::base base) {
         const boost::cnv::cstream& converter = StreamConverter(base);
         return (text.empty() ? boost::optional<T>() : boost::convert<T>(std::string(text), converter)).value();
     } catch (const boost::bad_optional_access& error) {
+        tamcommon::MalformedNumber_Count();
         tolvane::Log(TOLVANE_HERE, Severity::Error, "string : ", text);
         tolvane::Log(TOLVANE_HERE, Severity::Error, error.what());
         throw std::exception();

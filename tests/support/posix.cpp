@@ -68,6 +68,8 @@ bool IsExported(const char* symbol) {
 }
 
 std::string Disturbance(const std::function<bool()>& calls) {
+    // Once before, for what only a first call does: binding symbols, the sanitizers' checks of a type.
+    if (!calls()) return "gave a wrong result";
     const pid_t child = fork();
     if (child == 0) {
         // From here on the kernel ends the process at any system call but read, write and the end of a thread.

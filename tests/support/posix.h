@@ -9,8 +9,8 @@ namespace test {
 /// Whether the library exports a symbol of exactly this name: a plain one for extern "C", else the decorated one.
 bool IsExported(const char* symbol);
 
-/// Runs `calls` in a child process that may call the system for nothing but to end, and counts what it allocates.
-/// Empty when `calls` gave true without either; else what went wrong.
+/// Runs `calls`, then again in a child process that may call the system for nothing but to end, and counts what the
+/// second run allocates. Empty when `calls` gave true without either; else what went wrong.
 std::string Disturbance(const std::function<bool()>& calls);
 
 }  // namespace test

@@ -45,12 +45,20 @@ boost::cnv::cstream& StreamConverter(boost::cnv::base base) {
     return classic.converter(base == boost::cnv::base::hex ? std::hex : std::dec);
 }
 
+/// Whether the text is a negative number for an unsigned type, which a stream would take modulo its range.
+template <class T>
+bool IsNegativeUnsigned(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    return std::is_unsigned_v<T> && first != std::string_view::npos && text[first] == '-';
+}
+
 /// The stream converter decides what a number is. It is slow, so it sees only what ReadPlain has passed over.
 template <class T>
 T ReadByStream(std::string_view text, boost::cnv::base base) {
     try {
         const boost::cnv::cstream& converter = StreamConverter(base);
-        return (text.empty() ? boost::optional<T>() : boost::convert<T>(std::string(text), converter)).value();
+        const bool unreadable = text.empty() || IsNegativeUnsigned<T>(text);
+        return (unreadable ? boost::optional<T>() : boost::convert<T>(std::string(text), converter)).value();
     } catch (const boost::bad_optional_access& error) {
         tamcommon::MalformedNumber_Count();
         tolvane::Log(TOLVANE_HERE, Severity::Error, "string : ", text);

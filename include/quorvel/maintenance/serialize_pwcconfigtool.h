@@ -127,7 +127,7 @@ private:
                                  EPWCOperationType kind, const void* block, int length);
     bool Edit_OperationParam_Add(Target target, EPWCConfigCleanType type, int procedure, EPWCOperationType kind,
                                  const void* block, int length);
-    /// The procedure for a step edit; null, logged, for an index outside the set.
+    /// The procedure for a step edit; null for an index outside the set.
     CPWCConfigCleanData_Sub* Procedure(EPWCConfigCleanType type, int index);
 
     bool Read_PwcConfigToolCommon(tam::XmlNode* node);

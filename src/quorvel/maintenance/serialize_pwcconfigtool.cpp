@@ -355,11 +355,7 @@ bool CSerialize_PWCConfigTool::Save(Target target) {
 
 CPWCConfigCleanData_Sub* CSerialize_PWCConfigTool::Procedure(EPWCConfigCleanType type, int index) {
     CPWCConfigCleanData& set = PWCConfigCleanData_Get(type);
-    if (!HasIndex(set.ConfigCleanData_Sub_Array_Get(), index)) {
-        QV_FAILURE();
-        return nullptr;
-    }
-    return &set.CleanData_Sub_Get(index);
+    return HasIndex(set.ConfigCleanData_Sub_Array_Get(), index) ? &set.CleanData_Sub_Get(index) : nullptr;
 }
 
 bool CSerialize_PWCConfigTool::Edit_NameKey_Update(Target target, EPWCConfigCleanType type,

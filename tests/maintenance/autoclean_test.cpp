@@ -50,8 +50,8 @@ TEST(PWCAutoClean, ReadsEachSettingFromZero) {
                      "<PWCSpitParam><InkTrayHeight_pulse>4</InkTrayHeight_pulse><y/></PWCSpitParam>"
                      "<PWCSpitParam a=\"1\"><SpitPosition_pixel>5</SpitPosition_pixel></PWCSpitParam>"
                      "</AutoCleanParam_BeforePrint>"));
-    EXPECT_THAT(log.Take(),
-                ElementsAre("node name = Odd", "can not match the enum string : clean", "node name = x", "node name : y"));
+    EXPECT_THAT(log.Take(), ElementsAre("node name = Odd", "can not match the enum string : clean", "node name = x",
+                                        "node name : y"));
     const SAutoCleanParam_WhenPrint when = clean.AutoCleanParam_WhenPrint_Get();
     EXPECT_TRUE(when.Enable);
     EXPECT_EQ(when.AutoCleanType, EAutoCleanType::None);

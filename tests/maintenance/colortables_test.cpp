@@ -65,8 +65,9 @@ TEST(ColorTables, SpitModesLogWhatTheyCannotAnswer) {
     EXPECT_EQ(spit.ColorCode_Get(9), EColorCode::None);
     EXPECT_EQ(spit.DisplayName_Get(EColorCode::Y), "");
     EXPECT_EQ(log.Take(), Failures(4));
-    ASSERT_TRUE(Load(spit, "<SpitModeInfo_Array><SubItem><ColorCode>W</ColorCode><SpitModeIndex>-3</SpitModeIndex>"
-                           "</SubItem></SpitModeInfo_Array>"));
+    ASSERT_TRUE(Load(spit,
+                     "<SpitModeInfo_Array><SubItem><ColorCode>W</ColorCode><SpitModeIndex>-3</SpitModeIndex>"
+                     "</SubItem></SpitModeInfo_Array>"));
     EXPECT_EQ(QV_SpitModeInfo_SpitModeIndex_Get(EColorCode::None), -1);
     EXPECT_EQ(spit.SpitModeIndex_Get(EColorCode::W), -3);
     EXPECT_EQ(log.Take(), Failures(2));

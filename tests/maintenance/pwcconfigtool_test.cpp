@@ -62,6 +62,26 @@ TEST(PWCConfigTool, ReproducesTheSample) {
     ExpectReproducesSample(CSerialize_PWCConfigTool());
 }
 
+TEST(PWCConfigTool, CopiesShareNothing) {
+    ASSERT_TRUE(StartSamplePrinter());
+    CSerialize_PWCConfigTool copy(*QV_PWCConfigTool());
+    ASSERT_TRUE(copy.CleanParam_Remove(kOther, Type::Manual, 0));
+    const std::int32_t wait = 5;
+    ASSERT_TRUE(copy.OperationParam_Set(kOther, Type::Auto, 0, 0, Kind::Wait, &wait, 4));
+    EXPECT_EQ(QV_PWCConfigTool_CleanParam_Count(Type::Manual), 3);
+    EXPECT_EQ(QV_PWCConfigTool_OperationParam_Get_2(Type::Auto, 0, 0)->Type_Get(), Kind::X_GoHome);
+
+    CSerialize_PWCConfigTool assigned;
+    assigned = copy;
+    const CSerialize_PWCConfigTool& same = assigned;
+    assigned = same;
+    ASSERT_TRUE(assigned.CleanParam_Remove(kOther, Type::Manual, 0));
+    EXPECT_EQ(copy.CleanParam_Count(Type::Manual), 2);
+    EXPECT_EQ(assigned.CleanParam_Count(Type::Manual), 1);
+    EXPECT_TRUE(assigned.PwcConfigToolCommon_Get().ShowUI);
+    EXPECT_EQ(assigned.AvailableOperationList_Get().size(), 15U);
+}
+
 TEST(PWCConfigTool, Defaults) {
     CSerialize_PWCConfigTool tool;
     EXPECT_FALSE(tool.PwcConfigToolCommon_Get().ShowUI);
@@ -124,24 +144,25 @@ TEST(PWCConfigTool, EveryKindReadsBackByteForByte) {
 TEST(PWCConfigTool, ReadsTolerantly) {
     CSerialize_PWCConfigTool tool;
     LogCapture log;
-    ASSERT_TRUE(Load(tool,
-                     "<Odd/><SPwcConfigToolCommon><a/><ShowUI>1</ShowUI></SPwcConfigToolCommon>"
-                     "<AvailableOperationList><SubItem>Wait</SubItem><b/><SubItem>Mop</SubItem></AvailableOperationList>"
-                     "<PWCConfigCleanData_Array><c/>"
-                     "<PWCConfigCleanData><PWCConfigCleanType>manual</PWCConfigCleanType></PWCConfigCleanData>"
-                     "<PWCConfigCleanData><PWCConfigCleanType>Manual</PWCConfigCleanType><PWCConfigCleanData_Sub_Array>"
-                     "<PWCConfigCleanData_Sub><x/><PWCMultipleOperationParam>"
-                     "<PWCWaitParam><Duration_ms>5</Duration_ms></PWCWaitParam><Mop/>"
-                     "<PWCGoHome_X_Param><Distance_Pulse>1</Distance_Pulse></PWCGoHome_X_Param>"
-                     "<AbsorbInkOfTray><Duration_ms>2</Duration_ms><y/></AbsorbInkOfTray>"
-                     "<AbsorbInkOfHead><InkTrayHeight_pulse>9</InkTrayHeight_pulse></AbsorbInkOfHead>"
-                     "</PWCMultipleOperationParam></PWCConfigCleanData_Sub>"
-                     "</PWCConfigCleanData_Sub_Array></PWCConfigCleanData>"
-                     "<PWCConfigCleanData><PWCConfigCleanType>Manual</PWCConfigCleanType></PWCConfigCleanData>"
-                     "</PWCConfigCleanData_Array>"));
-    EXPECT_THAT(log.Take(), ElementsAre("node name : a", "elementName =b", "can not match the enum string : Mop",
-                                        "node name : c", "can not match the enum string : manual", "node name : Mop",
-                                        "node name = y"));
+    ASSERT_TRUE(
+        Load(tool,
+             "<Odd/><SPwcConfigToolCommon><a/><ShowUI>1</ShowUI></SPwcConfigToolCommon>"
+             "<AvailableOperationList><SubItem>Wait</SubItem><b/><SubItem>Mop</SubItem></AvailableOperationList>"
+             "<PWCConfigCleanData_Array><c/>"
+             "<PWCConfigCleanData><PWCConfigCleanType>manual</PWCConfigCleanType></PWCConfigCleanData>"
+             "<PWCConfigCleanData><PWCConfigCleanType>Manual</PWCConfigCleanType><PWCConfigCleanData_Sub_Array>"
+             "<PWCConfigCleanData_Sub><x/><PWCMultipleOperationParam>"
+             "<PWCWaitParam><Duration_ms>5</Duration_ms></PWCWaitParam><Mop/>"
+             "<PWCGoHome_X_Param><Distance_Pulse>1</Distance_Pulse></PWCGoHome_X_Param>"
+             "<AbsorbInkOfTray><Duration_ms>2</Duration_ms><y/></AbsorbInkOfTray>"
+             "<AbsorbInkOfHead><InkTrayHeight_pulse>9</InkTrayHeight_pulse></AbsorbInkOfHead>"
+             "</PWCMultipleOperationParam></PWCConfigCleanData_Sub>"
+             "</PWCConfigCleanData_Sub_Array></PWCConfigCleanData>"
+             "<PWCConfigCleanData><PWCConfigCleanType>Manual</PWCConfigCleanType></PWCConfigCleanData>"
+             "</PWCConfigCleanData_Array>"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("node name : a", "elementName =b", "can not match the enum string : Mop", "node name : c",
+                            "can not match the enum string : manual", "node name : Mop", "node name = y"));
     EXPECT_TRUE(tool.PwcConfigToolCommon_Get().ShowUI);
     EXPECT_THAT(tool.AvailableOperationList_Get(), ElementsAre(Kind::Wait, Kind::None));
     ASSERT_EQ(tool.PWCConfigCleanData_Get().size(), 3U);
@@ -186,12 +207,14 @@ TEST(PWCConfigTool, AMalformedNumberFailsTheLoad) {
     EXPECT_THAT(log.Take(), Contains(CannotLoad()));
     EXPECT_EQ(tool.PWCConfigCleanData_Get(Type::None).CleanParam_Count(), 1);  // the reading went on
 
-    const std::string spit = "<PWCConfigCleanData_Array><PWCConfigCleanData><PWCConfigCleanData_Sub_Array>"
-                             "<PWCConfigCleanData_Sub><PWCMultipleOperationParam><PWCSpitParam><PWCSpitParam_Simple>"
-                             "<SpitParam><Cycle_us>";
-    const std::string end = "</Cycle_us></SpitParam></PWCSpitParam_Simple></PWCSpitParam></PWCMultipleOperationParam>"
-                            "</PWCConfigCleanData_Sub></PWCConfigCleanData_Sub_Array></PWCConfigCleanData>"
-                            "</PWCConfigCleanData_Array>";
+    const std::string spit =
+        "<PWCConfigCleanData_Array><PWCConfigCleanData><PWCConfigCleanData_Sub_Array>"
+        "<PWCConfigCleanData_Sub><PWCMultipleOperationParam><PWCSpitParam><PWCSpitParam_Simple>"
+        "<SpitParam><Cycle_us>";
+    const std::string end =
+        "</Cycle_us></SpitParam></PWCSpitParam_Simple></PWCSpitParam></PWCMultipleOperationParam>"
+        "</PWCConfigCleanData_Sub></PWCConfigCleanData_Sub_Array></PWCConfigCleanData>"
+        "</PWCConfigCleanData_Array>";
     EXPECT_TRUE(Load(tool, spit + " 7" + end));
     for (const char* bad : {"7 ", "", "0x7", "4294967296"}) {
         EXPECT_FALSE(Load(tool, spit + bad + end)) << bad;

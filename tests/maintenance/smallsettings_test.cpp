@@ -12,8 +12,9 @@ TEST(HeadProtection, ReproducesTheSample) {
 TEST(HeadProtection, WhatTheFileLeavesOutKeepsItsDefault) {
     CSerialize_PWCControllerParam controller;
     LogCapture log;
-    ASSERT_TRUE(Load(controller, "<HeadProtectParam><XPrecision_Pixel>20</XPrecision_Pixel><a/></HeadProtectParam>"
-                                 "<b/><ShowUI_HeadProtect>true</ShowUI_HeadProtect>"));
+    ASSERT_TRUE(Load(controller,
+                     "<HeadProtectParam><XPrecision_Pixel>20</XPrecision_Pixel><a/></HeadProtectParam>"
+                     "<b/><ShowUI_HeadProtect>true</ShowUI_HeadProtect>"));
     EXPECT_THAT(log.Take(), ElementsAre("node name : a", "node name = b"));
     EXPECT_EQ(controller.HeadProtectParam_Get().XPrecision_Pixel, 20);
     EXPECT_TRUE(controller.HeadProtectParam_Get().ExistHeadMoisturizingDevice);

@@ -115,7 +115,8 @@ public:
     bool CleanParam_MoveDown(std::string name);
     /// Appends a procedure without steps. False, logged, if one of that name exists.
     bool CleanParam_Add(std::string name);
-    /// Appends a copy named <name>_Copy, whether or not that name is taken. False, logged, for an index outside the set.
+    /// Appends a copy named <name>_Copy, whether or not that name is taken. False, logged, for an index outside the
+    /// set.
     bool CleanParam_Copy(int index);
 
     /// Logs "failure" and throws an int for an index outside the set.

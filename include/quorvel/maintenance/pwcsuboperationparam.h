@@ -32,9 +32,11 @@ enum class EPWCOperationType : std::int32_t {
     DeviceDrive         ///< SDeviceDriveParam
 };
 template <>
-inline constexpr auto kEnumTexts<EPWCOperationType> = EnumTexts(
-    "None", "Wait", "Spit", "Spit_Simple", "AbsorbInkOfHead", "AbsorbInkOfTray", "WipeInk", "PurgeInk", "M5_GoHome",
-    "M5_Move", "X_GoHome", "X_Move", "Y_GoHome", "Y_Move", "Z_GoHome", "Z_Move", "MotorContinueMove", "DeviceDrive");
+inline constexpr auto kEnumTexts<EPWCOperationType> = EnumTexts("None", "Wait", "Spit", "Spit_Simple",
+                                                                "AbsorbInkOfHead", "AbsorbInkOfTray", "WipeInk",
+                                                                "PurgeInk", "M5_GoHome", "M5_Move", "X_GoHome",
+                                                                "X_Move", "Y_GoHome", "Y_Move", "Z_GoHome", "Z_Move",
+                                                                "MotorContinueMove", "DeviceDrive");
 
 // The blocks. Every field is 32 bits wide, without gaps, so that a block travels as bytes with its length. The
 // IndexCombineValue fields are built by the host from device indices and stored unchanged.
@@ -125,8 +127,8 @@ public:
     /// block by a failed Init_Param.
     CPWCSubOperationParam* Clone() const;
 
-    /// Adds `delta` to the ink tray height of a "Spit", "AbsorbInkOfHead" or "WipeInk" step. A sum below 0 becomes 0 and
-    /// one above the int32 maximum that maximum. Other steps are left alone. Always true.
+    /// Adds `delta` to the ink tray height of a "Spit", "AbsorbInkOfHead" or "WipeInk" step. A sum below 0 becomes 0
+    /// and one above the int32 maximum that maximum. Other steps are left alone. Always true.
     bool AdjustHeadHeight(int delta);
 
     /// Makes `destination` a copy of `source`, with steps of its own; the steps it held are deleted. Source and

@@ -31,8 +31,7 @@ QV_API bool QV_PWCConfigTool_CleanParam_MoveUp(EPWCConfigCleanType type, const c
 QV_API bool QV_PWCConfigTool_CleanParam_MoveDown(EPWCConfigCleanType type, const char* name);
 QV_API bool QV_PWCConfigTool_CleanParam_Add(EPWCConfigCleanType type, const char* name);
 /// The copy goes to the end of the target set, under a name that no procedure there has.
-QV_API bool QV_PWCConfigTool_CleanParam_Copy(EPWCConfigCleanType sourceType, int index,
-                                             EPWCConfigCleanType targetType);
+QV_API bool QV_PWCConfigTool_CleanParam_Copy(EPWCConfigCleanType sourceType, int index, EPWCConfigCleanType targetType);
 QV_API int QV_PWCConfigTool_CleanParam_Count(EPWCConfigCleanType type);
 /// 0, logged, for an index outside the set.
 QV_API int QV_PWCConfigTool_OperationParam_Count(EPWCConfigCleanType type, int procedure);
@@ -66,11 +65,10 @@ QV_API int QV_GeneralConfigTool_CleanParam_Count(const char* path, EPWCConfigCle
 QV_API int QV_GeneralConfigTool_OperationParam_Count(const char* path, EPWCConfigCleanType type, int procedure);
 /// Copies the step's block into the buffer by the buffer-and-count rule, in bytes; a buffer too small gives false
 /// without a record. The kind is set whenever the step exists.
-QV_API bool QV_GeneralConfigTool_OperationParam_Get(const char* path, EPWCConfigCleanType type, int procedure,
-                                                    int step, EPWCOperationType& kind, unsigned char* buffer,
-                                                    int& length);
-QV_API bool QV_GeneralConfigTool_OperationParam_Set(const char* path, EPWCConfigCleanType type, int procedure,
-                                                    int step, EPWCOperationType kind, const void* block, int length);
+QV_API bool QV_GeneralConfigTool_OperationParam_Get(const char* path, EPWCConfigCleanType type, int procedure, int step,
+                                                    EPWCOperationType& kind, unsigned char* buffer, int& length);
+QV_API bool QV_GeneralConfigTool_OperationParam_Set(const char* path, EPWCConfigCleanType type, int procedure, int step,
+                                                    EPWCOperationType kind, const void* block, int length);
 QV_API bool QV_GeneralConfigTool_OperationParam_Add(const char* path, EPWCConfigCleanType type, int procedure,
                                                     EPWCOperationType kind, const void* block, int length);
 QV_API bool QV_GeneralConfigTool_OperationParam_Remove(const char* path, EPWCConfigCleanType type, int procedure,
@@ -85,7 +83,7 @@ QV_API bool QV_GeneralConfigTool_OperationParam_MoveDown(const char* path, EPWCC
 QV_API const std::list<CPWCSubOperationParam*>* QV_PWCConfigTool_CleanParam_Get_2(EPWCConfigCleanType type, int index);
 /// The library's own step, or null, without a record, where QV_PWCConfigTool_OperationParam_Get fails.
 QV_API const CPWCSubOperationParam* QV_PWCConfigTool_OperationParam_Get_2(EPWCConfigCleanType type, int procedure,
-                                                                           int step);
+                                                                          int step);
 /// Gives the caller's step the kind and a copy of the block of the file's step.
 QV_API bool QV_GeneralConfigTool_OperationParam_Get_2(const char* path, EPWCConfigCleanType type, int procedure,
                                                       int step, CPWCSubOperationParam& result);

@@ -16,7 +16,8 @@ static_assert(sizeof(SPwcConfigToolCommon) == 1);
 
 /// "PWCConfigTool.xml", or any procedure file given by path: the cleaning procedures, one set of them for each clean
 /// type, and the step kinds that the host offers when a procedure is edited. A missing file loads as the defaults:
-/// "Wait", "Spit", "AbsorbInkOfHead", "AbsorbInkOfTray" and "WipeInk" offered, and two empty sets, "Auto" then "Manual".
+/// "Wait", "Spit", "AbsorbInkOfHead", "AbsorbInkOfTray" and "WipeInk" offered, and two empty sets, "Auto" then
+/// "Manual".
 ///
 /// Each edit below changes memory and then rewrites the whole file at once: the first form through the serializer's
 /// own path, the second (given a path first) to that file. An edit that fails changes and saves nothing; one whose save
@@ -83,8 +84,8 @@ public:
     /// Replaces the step by one built from kind and block (see CPWCSubOperationParam::Init_Param).
     bool OperationParam_Set(EPWCConfigCleanType type, int procedure, int step, EPWCOperationType kind,
                             const void* block, int length);
-    bool OperationParam_Set(const char* path, EPWCConfigCleanType type, int procedure, int step,
-                            EPWCOperationType kind, const void* block, int length);
+    bool OperationParam_Set(const char* path, EPWCConfigCleanType type, int procedure, int step, EPWCOperationType kind,
+                            const void* block, int length);
     /// Appends a step built from kind and block.
     bool OperationParam_Add(EPWCConfigCleanType type, int procedure, EPWCOperationType kind, const void* block,
                             int length);

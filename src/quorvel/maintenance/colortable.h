@@ -16,10 +16,10 @@ namespace quorvel::maintenance {
 /// The file's one element: <array><SubItem><ColorCode/><index/><DisplayName/></SubItem>...</array>.
 template <class Record>
 constexpr auto ColorTable(std::string_view array, std::string_view indexName, int Record::*index) {
-    return xml::List(array, xml::Unknown::NodeNameColon,
-                     xml::Children("SubItem", xml::Unknown::ElementNameCamel,
-                                   xml::Field("ColorCode", &Record::ColorCode), xml::Field(indexName, index),
-                                   xml::Field("DisplayName", &Record::DisplayName)));
+    return xml::List(
+        array, xml::Unknown::NodeNameColon,
+        xml::Children("SubItem", xml::Unknown::ElementNameCamel, xml::Field("ColorCode", &Record::ColorCode),
+                      xml::Field(indexName, index), xml::Field("DisplayName", &Record::DisplayName)));
 }
 
 /// The colours in list order, by the buffer-and-count rule; a count too small is left as it was.

@@ -132,7 +132,8 @@ bool CPWCConfigCleanData::CleanParam_Add(std::string name) {
 
 bool CPWCConfigCleanData::CleanParam_Copy(int index) {
     if (!HasIndex(m_ConfigCleanData_Sub_Array, index)) return QV_FAILURE();
-    std::unique_ptr<CPWCConfigCleanData_Sub> copy(m_ConfigCleanData_Sub_Array[static_cast<std::size_t>(index)]->Clone());
+    std::unique_ptr<CPWCConfigCleanData_Sub> copy(
+        m_ConfigCleanData_Sub_Array[static_cast<std::size_t>(index)]->Clone());
     if (copy == nullptr) return QV_FAILURE();
     copy->NameKey_Set(copy->NameKey_Get() + "_Copy");
     m_ConfigCleanData_Sub_Array.push_back(copy.get());

@@ -38,15 +38,15 @@ std::unique_ptr<CSerialize_PWCConfigTool> Open(const char* path, const Site& sit
 }
 
 /// The step at the indices, or null without a record.
-const CPWCSubOperationParam* StepOf(CSerialize_PWCConfigTool& tool, EPWCConfigCleanType type, int procedure,
-                                    int step, bool& procedureFound) {
+const CPWCSubOperationParam* StepOf(CSerialize_PWCConfigTool& tool, EPWCConfigCleanType type, int procedure, int step,
+                                    bool& procedureFound) {
     CPWCConfigCleanData& set = tool.PWCConfigCleanData_Get(type);
     procedureFound = HasIndex(set.ConfigCleanData_Sub_Array_Get(), procedure);
     return procedureFound ? set.CleanData_Sub_Get(procedure).OperationParam_Get(step) : nullptr;
 }
 
-bool NameKey_CopyOut(CSerialize_PWCConfigTool& tool, EPWCConfigCleanType type, int index, wchar_t* buffer,
-                     int& length, const Site& site) {
+bool NameKey_CopyOut(CSerialize_PWCConfigTool& tool, EPWCConfigCleanType type, int index, wchar_t* buffer, int& length,
+                     const Site& site) {
     std::string name;
     if (!tool.NameKey_Get(type, index, name)) return Fail(site);
     const std::optional<std::wstring> wide = ToWide(name);
@@ -159,8 +159,7 @@ bool QV_PWCConfigTool_OperationParam_Get(EPWCConfigCleanType type, int procedure
     });
 }
 
-const CPWCSubOperationParam* QV_PWCConfigTool_OperationParam_Get_2(EPWCConfigCleanType type, int procedure,
-                                                                   int step) {
+const CPWCSubOperationParam* QV_PWCConfigTool_OperationParam_Get_2(EPWCConfigCleanType type, int procedure, int step) {
     const Site here = QV_HERE;
     return Guard<const CPWCSubOperationParam*>(here, nullptr, [&] {
         bool procedureFound = false;
@@ -343,8 +342,7 @@ bool QV_GeneralConfigTool_OperationParam_Add(const char* path, EPWCConfigCleanTy
     });
 }
 
-bool QV_GeneralConfigTool_OperationParam_Remove(const char* path, EPWCConfigCleanType type, int procedure,
-                                                int step) {
+bool QV_GeneralConfigTool_OperationParam_Remove(const char* path, EPWCConfigCleanType type, int procedure, int step) {
     const Site here = QV_HERE;
     return Guard(here, false, [&] {
         const auto tool = Open(path, here);
@@ -352,8 +350,7 @@ bool QV_GeneralConfigTool_OperationParam_Remove(const char* path, EPWCConfigClea
     });
 }
 
-bool QV_GeneralConfigTool_OperationParam_MoveUp(const char* path, EPWCConfigCleanType type, int procedure,
-                                                int step) {
+bool QV_GeneralConfigTool_OperationParam_MoveUp(const char* path, EPWCConfigCleanType type, int procedure, int step) {
     const Site here = QV_HERE;
     return Guard(here, false, [&] {
         const auto tool = Open(path, here);
@@ -361,8 +358,7 @@ bool QV_GeneralConfigTool_OperationParam_MoveUp(const char* path, EPWCConfigClea
     });
 }
 
-bool QV_GeneralConfigTool_OperationParam_MoveDown(const char* path, EPWCConfigCleanType type, int procedure,
-                                                  int step) {
+bool QV_GeneralConfigTool_OperationParam_MoveDown(const char* path, EPWCConfigCleanType type, int procedure, int step) {
     const Site here = QV_HERE;
     return Guard(here, false, [&] {
         const auto tool = Open(path, here);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -324,8 +324,9 @@ bool CSerialize_PWCConfigTool::AvailableOperationList_Get(EPWCOperationType* buf
 }
 
 bool CSerialize_PWCConfigTool::NameKey_Get(EPWCConfigCleanType type, int index, std::string& name) {
-    const auto found = std::find_if(m_PWCConfigCleanData.begin(), m_PWCConfigCleanData.end(),
-                                    [type](const CPWCConfigCleanData* set) { return set->PWCConfigCleanType_Get() == type; });
+    const auto found =
+        std::find_if(m_PWCConfigCleanData.begin(), m_PWCConfigCleanData.end(),
+                     [type](const CPWCConfigCleanData* set) { return set->PWCConfigCleanType_Get() == type; });
     if (found == m_PWCConfigCleanData.end()) return QV_FAILURE();
     return (*found)->NameKey_Get(type, index, name);
 }
@@ -358,8 +359,8 @@ CPWCConfigCleanData_Sub* CSerialize_PWCConfigTool::Procedure(EPWCConfigCleanType
     return HasIndex(set.ConfigCleanData_Sub_Array_Get(), index) ? &set.CleanData_Sub_Get(index) : nullptr;
 }
 
-bool CSerialize_PWCConfigTool::Edit_NameKey_Update(Target target, EPWCConfigCleanType type,
-                                                   const std::string& oldName, const std::string& newName) {
+bool CSerialize_PWCConfigTool::Edit_NameKey_Update(Target target, EPWCConfigCleanType type, const std::string& oldName,
+                                                   const std::string& newName) {
     if (!PWCConfigCleanData_Get(type).NameKey_Update(oldName, newName)) return QV_FAILURE();
     return QV_CHECK(Save(target));
 }
@@ -493,9 +494,8 @@ bool CSerialize_PWCConfigTool::OperationParam_MoveDown(const char* path, EPWCCon
     return Edit_OperationParam_MoveDown(At(path), type, procedure, step);
 }
 
-bool CSerialize_PWCConfigTool::Edit_OperationParam_Set(Target target, EPWCConfigCleanType type, int procedure,
-                                                       int step, EPWCOperationType kind, const void* block,
-                                                       int length) {
+bool CSerialize_PWCConfigTool::Edit_OperationParam_Set(Target target, EPWCConfigCleanType type, int procedure, int step,
+                                                       EPWCOperationType kind, const void* block, int length) {
     CPWCConfigCleanData_Sub* found = Procedure(type, procedure);
     if (found == nullptr || !found->OperationParam_Set(step, kind, block, length)) return QV_FAILURE();
     return QV_CHECK(Save(target));

@@ -98,12 +98,14 @@ constexpr std::array kStepKinds = {
 };
 // clang-format on
 
-static_assert([] {
-    for (std::size_t i = 0; i < kStepKinds.size(); ++i) {
-        if (static_cast<std::size_t>(kStepKinds[i].type) != i + 1) return false;
-    }
-    return kStepKinds.size() + 1 == kEnumTexts<EPWCOperationType>.size();
-}(), "one row for each kind but None, in the order of the enumeration");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kStepKinds.size(); ++i) {
+            if (static_cast<std::size_t>(kStepKinds[i].type) != i + 1) return false;
+        }
+        return kStepKinds.size() + 1 == kEnumTexts<EPWCOperationType>.size();
+    }(),
+    "one row for each kind but None, in the order of the enumeration");
 
 }  // namespace
 

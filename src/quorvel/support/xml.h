@@ -305,7 +305,8 @@ struct Children : detail::Shape<Children<Entries...>> {
 /// earlier copy of it held, does not survive.
 template <class Inner, class T>
 struct Fresh : detail::Shape<Fresh<Inner, T>> {
-    constexpr Fresh(const Inner& innerShape, T startValue) : name(innerShape.name), inner(innerShape), start(startValue) {}
+    constexpr Fresh(const Inner& innerShape, T startValue)
+        : name(innerShape.name), inner(innerShape), start(startValue) {}
 
     template <class Owner>
     bool Load(Node* node, T& value, const Site& site, Owner owner) const {

@@ -6,6 +6,12 @@
 namespace test {
 namespace {
 
+/// A field of a packed structure, which a reference could not reach safely.
+template <class T>
+T Copy(T value) {
+    return value;
+}
+
 bool IsZero(const auto& value) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
     return std::all_of(bytes, bytes + sizeof value, [](unsigned char byte) { return byte == 0; });
@@ -28,7 +34,7 @@ TEST(PWCAutoClean, SettingsReadBackWhole) {
     ASSERT_TRUE(StartSamplePrinter());
     SAutoCleanParam_WhenPrint when{};
     ASSERT_TRUE(QV_PWCAutoClean_AutoCleanParam_WhenPrint_Get(when));
-    EXPECT_EQ(when.PassInterval, 40);
+    EXPECT_EQ(Copy(when.PassInterval), 40);
     when = {true, EAutoCleanType::Clean, -3, {{{-1, 2, 3}, 0xFFFFFFFF}, 5, -6, 0x80000000, 8}, 12};
     const SAutoCleanParam_BeforePrint before{false, EAutoCleanType::Spit, 2, {{{9, 8, 7}, 6}, 5, 4, 3, 2}};
     ASSERT_TRUE(QV_PWCAutoClean_AutoCleanParam_WhenPrint_Set(when));
@@ -54,13 +60,13 @@ TEST(PWCAutoClean, ReadsEachSettingFromZero) {
                                         "node name : y"));
     const SAutoCleanParam_WhenPrint when = clean.AutoCleanParam_WhenPrint_Get();
     EXPECT_TRUE(when.Enable);
-    EXPECT_EQ(when.AutoCleanType, EAutoCleanType::None);
-    EXPECT_EQ(when.PassInterval, 9);
-    EXPECT_EQ(when.PWCSpitParam.Duration_ms, 4);
+    EXPECT_EQ(Copy(when.AutoCleanType), EAutoCleanType::None);
+    EXPECT_EQ(Copy(when.PassInterval), 9);
+    EXPECT_EQ(Copy(when.PWCSpitParam.Duration_ms), 4);
     const SAutoCleanParam_BeforePrint before = clean.AutoCleanParam_BeforePrint_Get();
-    EXPECT_EQ(before.Clean_SubItemIndex, 3);
-    EXPECT_EQ(before.PWCSpitParam.InkTrayHeight_pulse, 0);
-    EXPECT_EQ(before.PWCSpitParam.SpitPosition_pixel, 5);
+    EXPECT_EQ(Copy(before.Clean_SubItemIndex), 3);
+    EXPECT_EQ(Copy(before.PWCSpitParam.InkTrayHeight_pulse), 0);
+    EXPECT_EQ(Copy(before.PWCSpitParam.SpitPosition_pixel), 5);
 
     ASSERT_TRUE(Load(clean, "<AutoCleanParam_WhenPrint/>"));
     EXPECT_TRUE(IsZero(clean.AutoCleanParam_WhenPrint_Get()));
@@ -77,7 +83,7 @@ TEST(PWCAutoClean, AFailedSaveKeepsTheSettingInMemory) {
     EXPECT_THAT(log.Take(), ElementsAre("failure", CannotSave(), "failure"));  // the type has no text
     SAutoCleanParam_BeforePrint held{};
     EXPECT_TRUE(QV_PWCAutoClean_AutoCleanParam_BeforePrint_Get(held));
-    EXPECT_EQ(held.AutoCleanType, EAutoCleanType{7});
+    EXPECT_EQ(Copy(held.AutoCleanType), EAutoCleanType{7});
 }
 
 }  // namespace

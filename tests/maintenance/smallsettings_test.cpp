@@ -5,6 +5,12 @@
 namespace test {
 namespace {
 
+/// A field of a packed structure, which a reference could not reach safely.
+template <class T>
+T Copy(T value) {
+    return value;
+}
+
 TEST(HeadProtection, ReproducesTheSample) {
     ExpectReproducesSample(CSerialize_PWCControllerParam());
 }
@@ -16,7 +22,7 @@ TEST(HeadProtection, WhatTheFileLeavesOutKeepsItsDefault) {
                      "<HeadProtectParam><XPrecision_Pixel>20</XPrecision_Pixel><a/></HeadProtectParam>"
                      "<b/><ShowUI_HeadProtect>true</ShowUI_HeadProtect>"));
     EXPECT_THAT(log.Take(), ElementsAre("node name : a", "node name = b"));
-    EXPECT_EQ(controller.HeadProtectParam_Get().XPrecision_Pixel, 20);
+    EXPECT_EQ(Copy(controller.HeadProtectParam_Get().XPrecision_Pixel), 20);
     EXPECT_TRUE(controller.HeadProtectParam_Get().ExistHeadMoisturizingDevice);
     EXPECT_TRUE(controller.HeadProtectParam_Get().HeadMoisturizingWhenIdle);
     EXPECT_TRUE(controller.ShowUI_HeadProtect_Get());
@@ -30,7 +36,7 @@ TEST(HeadProtection, SavesWhenAsked) {
     EXPECT_TRUE(QV_PWCControllerParam_HeadProtectParam_Set({30, false, true}, false));
     SHeadProtectParam param{};
     EXPECT_TRUE(QV_PWCControllerParam_HeadProtectParam_Get(param));
-    EXPECT_EQ(param.XPrecision_Pixel, 30);
+    EXPECT_EQ(Copy(param.XPrecision_Pixel), 30);
     EXPECT_EQ(ReadFile(SampleFile("PWCControllerParam.xml")), before);
     EXPECT_TRUE(QV_PWCControllerParam_ShowUI_HeadProtect_Set(true));
     EXPECT_TRUE(QV_PWCControllerParam_RunAutoHeadProtectProcessor_Set(false));
@@ -59,25 +65,25 @@ TEST(InkStripe, WhatTheFileLeavesOutKeepsItsDefault) {
     ASSERT_TRUE(Load(stripe, "<SpitSlotParam><Enable>true</Enable><q/></SpitSlotParam><r/>"));
     EXPECT_THAT(log.Take(), ElementsAre("elementName =q", "node name = r"));
     const SInkStripeParam param = stripe.InkStripeParam_Get();
-    EXPECT_EQ(param.ShowMode, EColorBarShowMode::None);
-    EXPECT_EQ(param.Density, EColorBarDensity::_100);
+    EXPECT_EQ(Copy(param.ShowMode), EColorBarShowMode::None);
+    EXPECT_EQ(Copy(param.Density), EColorBarDensity::_100);
     EXPECT_TRUE(param.Offset_mm == 10 && param.Width_mm == 10 && param.Overlap && !param.AlignmentWithPicture);
     EXPECT_TRUE(stripe.SpitSlotParam_Get().Enable);
     EXPECT_TRUE(stripe.SpitSlotParam_Get().Position_mm == 1000);
 
     ASSERT_TRUE(Load(stripe, "<InkStripeParam><Density>100</Density><ShowMode>Both</ShowMode></InkStripeParam>"));
-    EXPECT_EQ(stripe.InkStripeParam_Get().Density, EColorBarDensity::_100);
-    EXPECT_EQ(stripe.InkStripeParam_Get().ShowMode, EColorBarShowMode::Both);
+    EXPECT_EQ(Copy(stripe.InkStripeParam_Get().Density), EColorBarDensity::_100);
+    EXPECT_EQ(Copy(stripe.InkStripeParam_Get().ShowMode), EColorBarShowMode::Both);
     ASSERT_TRUE(Load(stripe, "<InkStripeParam><Density>60</Density></InkStripeParam>"));
     EXPECT_THAT(log.Take(), ElementsAre("can not match the enum string : 60"));
-    EXPECT_EQ(stripe.InkStripeParam_Get().Density, EColorBarDensity::None);
+    EXPECT_EQ(Copy(stripe.InkStripeParam_Get().Density), EColorBarDensity::None);
 }
 
 TEST(InkStripe, SettersWriteTheFile) {
     ASSERT_TRUE(StartSamplePrinter());
     SInkStripeParam stripe{};
     ASSERT_TRUE(QV_InkStripeParam_Get(stripe));
-    EXPECT_EQ(stripe.Density, EColorBarDensity::_50);
+    EXPECT_EQ(Copy(stripe.Density), EColorBarDensity::_50);
     stripe.Width_mm = 2.5F;
     EXPECT_TRUE(QV_InkStripeParam_Set(stripe));
     EXPECT_THAT(ReadXml(SampleFile("InkStripeConfig.xml")), HasSubstr("<Width_mm>2.5</Width_mm><Overlap>"));

@@ -1,5 +1,8 @@
 #include "quorvel/maintenance/serialize_inkstripeconfig.h"
+#include "quorvel/maintenance/serialize_purgeink.h"
+#include "quorvel/maintenance/serialize_pwcconfigtool.h"
 #include "quorvel/maintenance/serialize_pwccontrollerparam.h"
+#include "quorvel/maintenance/serialize_spitmodeinfo.h"
 #include "support/test.h"
 
 namespace test {
@@ -97,6 +100,39 @@ TEST(InkStripe, SettersWriteTheFile) {
     EXPECT_FALSE(QV_SpitSlotParam_Set({false, 1, 1}));
     EXPECT_THAT(log.Take(), ElementsAre(CannotSave(), "failure", "failure"));
     EXPECT_FALSE(QV_InkStripeConfig().SpitSlotParam_Get().Enable);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(MaintenanceStartUp, DoesWithoutTheOptionalFiles) {
+    InstallSamplePrinter();
+    for (const char* name : {"PWCConfigTool.xml", "PurgeInk.xml", "PWCAutoClean.xml", "SpitModeInfo.xml"}) {
+        fs::remove(SampleFile(name));
+    }
+    ASSERT_TRUE(StartSamplePrinter());
+    EXPECT_EQ(QV_PWCConfigTool()->PWCConfigCleanData_Get().size(), 2U);
+    EXPECT_EQ(QV_PurgeInk_ControlDeviceIndex_Get(EColorCode::K), -1);
+    EXPECT_EQ(QV_InkStripeConfig().InkStripeParam_Get().Density, EColorBarDensity::_50);
+}
+
+TEST(MaintenanceStartUp, StopsWithoutTheHeadProtectionFile) {
+    InstallSamplePrinter();
+    fs::remove(SampleFile("PWCControllerParam.xml"));
+    LogCapture log;
+    EXPECT_FALSE(StartSamplePrinter());
+    EXPECT_THAT(log.Take(), Contains(HasSubstr("PWCControllerParam.xml")));
+    EXPECT_EQ(QV_InkStripeConfig().InkStripeParam_Get().Density, EColorBarDensity::_100);
+}
+
+TEST(MaintenanceStartUp, StopsWithoutTheInkStripeFile) {
+    InstallSamplePrinter();
+    fs::remove(SampleFile("InkStripeConfig.xml"));
+    EXPECT_FALSE(StartSamplePrinter());
+    EXPECT_EQ(QV_SpitModeInfo_SpitModeIndex_Get(EColorCode::W), 4);
 }
 
 }  // namespace

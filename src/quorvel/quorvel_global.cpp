@@ -51,7 +51,13 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     // clang-format off
     const bool loaded = Load(m_PrinterProperty)
         && Load(m_OverlapInfo)
-        && LoadOrRewrite(m_BasicConfig);
+        && Load(m_PWCControllerParam)
+        && LoadOrRewrite(m_BasicConfig)
+        && Load(m_PWCConfigTool)
+        && Load(m_PurgeInk)
+        && Load(m_PWCAutoClean)
+        && Load(m_SpitModeInfo)
+        && Load(m_InkStripeConfig);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -66,6 +72,30 @@ CSerialize_PrinterProperty* QV_PrinterProperty() {
     return &Registry().m_PrinterProperty;
 }
 
+CSerialize_PWCControllerParam* QV_PWCControllerParam() {
+    return &Registry().m_PWCControllerParam;
+}
+
 CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
+}
+
+CSerialize_PWCConfigTool* QV_PWCConfigTool() {
+    return &Registry().m_PWCConfigTool;
+}
+
+CSerialize_PurgeInk* QV_PurgeInk() {
+    return &Registry().m_PurgeInk;
+}
+
+CSerialize_PWCAutoClean* QV_PWCAutoClean() {
+    return &Registry().m_PWCAutoClean;
+}
+
+CSerialize_SpitModeInfo* QV_SpitModeInfo() {
+    return &Registry().m_SpitModeInfo;
+}
+
+CSerialize_InkStripeConfig& QV_InkStripeConfig() {
+    return Registry().m_InkStripeConfig;
 }

@@ -20,7 +20,13 @@ public:
     // In the order of loading. The printer property is first because it names the folder of the others.
     CSerialize_PrinterProperty m_PrinterProperty;
     CSerialize_OverlapInfo m_OverlapInfo;
+    CSerialize_PWCControllerParam m_PWCControllerParam;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_PWCConfigTool m_PWCConfigTool;
+    CSerialize_PurgeInk m_PurgeInk;
+    CSerialize_PWCAutoClean m_PWCAutoClean;
+    CSerialize_SpitModeInfo m_SpitModeInfo;
+    CSerialize_InkStripeConfig m_InkStripeConfig;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

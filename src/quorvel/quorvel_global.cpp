@@ -51,7 +51,8 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     // clang-format off
     const bool loaded = Load(m_PrinterProperty)
         && Load(m_OverlapInfo)
-        && LoadOrRewrite(m_BasicConfig);
+        && LoadOrRewrite(m_BasicConfig)
+        && Load(m_ConfigType);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -68,4 +69,8 @@ CSerialize_PrinterProperty* QV_PrinterProperty() {
 
 CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
+}
+
+CSerialize_ConfigType* QV_ConfigType() {
+    return &Registry().m_ConfigType;
 }

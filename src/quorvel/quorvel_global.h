@@ -21,6 +21,7 @@ public:
     CSerialize_PrinterProperty m_PrinterProperty;
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_ConfigType m_ConfigType;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

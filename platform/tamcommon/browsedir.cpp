@@ -98,7 +98,8 @@ bool CBrowseDir::OneLoop() {
         try {
             if (fs::is_directory(own)) {
                 ProcessDir(path);
-            } else if (fs::is_regular_file(target) && Matches(m_Filter, os::Path_FromNative(entry.filename().native()))) {
+            } else if (fs::is_regular_file(target) &&
+                       Matches(m_Filter, os::Path_FromNative(entry.filename().native()))) {
                 ProcessFile(path);
             }
         } catch (...) {

@@ -6,7 +6,8 @@ namespace {
 
 /// The sample's basic settings with another version.
 std::string BasicConfig(int version) {
-    std::string file = ReadFile(PathOf(QUORVEL_SAMPLE_PRINTER) / "AssemblyData/Variable/00A4/Roll160/GlobalBasicConfig.xml");
+    std::string file =
+        ReadFile(PathOf(QUORVEL_SAMPLE_PRINTER) / "AssemblyData/Variable/00A4/Roll160/GlobalBasicConfig.xml");
     const std::size_t at = file.find("Version=\"1\"");
     return file.replace(at, 11, "Version=\"" + std::to_string(version) + "\"");
 }
@@ -25,9 +26,9 @@ TEST(FileVersion, FindsTheHighestAmongTheCopiesInAnyFolder) {
     EXPECT_EQ(QV_FileVersion_GetMaxVersion("printers", "GLOBALBASICCONFIG.xml"), 7);
     // Only the copy that does not load complains.
     const Texts records = log.Take();
-    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& text) {
-                  return text.starts_with("can not load ");
-              }), 1);
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const std::string& text) { return text.starts_with("can not load "); }),
+              1);
     EXPECT_THAT(records, Contains(StartsWith("can not load printers/e/GlobalBasicConfig.xml")));
     EXPECT_EQ(QV_FileVersion_GetMaxVersion("printers/f", "GlobalBasicConfig.xml"), -1);
 
@@ -45,7 +46,8 @@ TEST(FileVersion, StampsEveryCopyThatItCanAndSaysWhenOneWasNot) {
     EXPECT_EQ(VersionOf("printers/a/GlobalBasicConfig.xml"), 12);
     EXPECT_EQ(ReadFile("printers/a/GlobalBasicConfig.xml"), BasicConfig(12));
     EXPECT_EQ(VersionOf("printers/b/GLOBALBASICCONFIG.XML"), 12);
-    EXPECT_THAT(ReadXml("printers/b/GLOBALBASICCONFIG.XML"), AllOf(HasSubstr("<EnableUV>true<"), Not(HasSubstr("Unknown"))));
+    EXPECT_THAT(ReadXml("printers/b/GLOBALBASICCONFIG.XML"),
+                AllOf(HasSubstr("<EnableUV>true<"), Not(HasSubstr("Unknown"))));
     EXPECT_EQ(ReadFile("printers/GlobalBasicConfig.xml/notes.xml"), "<Config Version=\"2\"/>");
 
     const std::string broken = "<Config Version=\"4\"><EnableUV>";

@@ -89,8 +89,10 @@ TEST_P(StartUpFile, MissingOrDamaged) {
 
 std::string CaseName(const testing::TestParamInfo<SCase>& info) {
     std::string name = fs::path(info.param.File.Path).stem().string();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return "Member" + std::to_string(info.param.File.Member) + "_" + name + (info.param.Damaged ? "_Damaged" : "_Missing");
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return "Member" + std::to_string(info.param.File.Member) + "_" + name +
+           (info.param.Damaged ? "_Damaged" : "_Missing");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, StartUpFile, testing::ValuesIn(Cases()), CaseName);

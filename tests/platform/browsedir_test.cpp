@@ -36,8 +36,8 @@ protected:
 };
 
 TEST(BrowseDir, EntersEverySubDirectoryOnItsOwnThreadAndGoesOnAfterAFailure) {
-    for (const char* name : {"top/a.xml", "top/bad.xml", "top/badthrow.xml", "top/one/b.xml", "top/one/two/three/c.txt",
-                             "top/z/d.xml"}) {
+    for (const char* name :
+         {"top/a.xml", "top/bad.xml", "top/badthrow.xml", "top/one/b.xml", "top/one/two/three/c.txt", "top/z/d.xml"}) {
         WriteFile(name, "x");
     }
     fs::create_directories("top/empty");

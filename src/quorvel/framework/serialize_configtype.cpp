@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "marrowin/messages.h"
+#include "marrowin/postmessage.h"
 #include "quorvel/framework/profilefiles.h"
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/lists.h"

@@ -88,7 +88,7 @@ private:
 
     /// Whether the directory name and every listed file name stay within their folders.
     bool AreNamesSafe(const std::string& directoryName) const;
-    /// Whether a profile or a directory already has that name.
+    /// Whether a profile or a directory already has that name, or the profile folder cannot be examined.
     bool IsDirectoryName_Taken(const std::string& directoryName);
     std::string WorkingFolder_Get();
 

@@ -25,6 +25,9 @@ namespace fs = boost::filesystem;
 /// What a switch posts to the other modules once it has succeeded.
 constexpr unsigned int kMessage_ConfigTypeChanged = 32;
 
+/// Past this many, the profile folder is taken to be unreadable rather than full.
+constexpr int kMaxProfilesPerSecond = 1000;
+
 /// The listed files that a switch reloads at once, into the registry's own instances, one row each. The other listed
 /// files take effect at the next start-up.
 struct SReloaded {
@@ -202,6 +205,7 @@ bool CSerialize_ConfigType::Support_Name_Add(const wchar_t* name) {
     if (!now) return QV_FAILURE();
     std::string directoryName = *now;
     for (int serial = 2; IsDirectoryName_Taken(directoryName); ++serial) {
+        if (serial > kMaxProfilesPerSecond) return QV_FAILURE();
         directoryName = *now + "_" + std::to_string(serial);
     }
     ConfigTypeEntry entry{directoryName, {}};

@@ -99,6 +99,12 @@ TEST(ConfigType, ProfilesAreNamedInTheLanguageOfTheMoment) {
     EXPECT_EQ(CurrentName(), kGlossy);
     EXPECT_TRUE(QV_ConfigType_Support_Name_Exist(L"Backlit"));
     EXPECT_FALSE(QV_ConfigType_Support_Name_Exist(L"backlit"));
+    EXPECT_EQ(QV_ConfigType()->Support_Node_Get("Backlit").first, "20260305T143000");
+    {
+        LogCapture log;
+        EXPECT_THROW(QV_ConfigType()->Support_Node_Get("backlit"), int);
+        EXPECT_THAT(log.Take(), ElementsAre("name = backlit"));
+    }
 
     OX_NoneImportProperty()->LanguageType_Set(ELanguageType::German);
     EXPECT_TRUE(QV_ConfigType_Support_Name_Exist(L"Leuchtkasten"));

@@ -57,6 +57,7 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_PurgeInk)
         && Load(m_PWCAutoClean)
         && Load(m_SpitModeInfo)
+        && Load(m_ConfigType)
         && Load(m_InkStripeConfig);
     // clang-format on
     return QV_CHECK(loaded);
@@ -94,6 +95,10 @@ CSerialize_PWCAutoClean* QV_PWCAutoClean() {
 
 CSerialize_SpitModeInfo* QV_SpitModeInfo() {
     return &Registry().m_SpitModeInfo;
+}
+
+CSerialize_ConfigType* QV_ConfigType() {
+    return &Registry().m_ConfigType;
 }
 
 CSerialize_InkStripeConfig& QV_InkStripeConfig() {

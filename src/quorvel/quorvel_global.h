@@ -26,6 +26,7 @@ public:
     CSerialize_PurgeInk m_PurgeInk;
     CSerialize_PWCAutoClean m_PWCAutoClean;
     CSerialize_SpitModeInfo m_SpitModeInfo;
+    CSerialize_ConfigType m_ConfigType;
     CSerialize_InkStripeConfig m_InkStripeConfig;
 
     std::atomic<bool> m_IsInitComplete = false;

@@ -113,6 +113,15 @@ void LeavesAReadOnlyFileAlone() {
     EXPECT(OnlyTheTarget());
 }
 
+void KeepsTheTargetHidden() {
+    const std::wstring target = kWideFolder + L"\\Config.xml";
+    EXPECT(::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    EXPECT(!os::File_Replace(kTarget, "hidden"));
+    EXPECT((::GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_HIDDEN) != 0);
+    EXPECT(Read(kTarget) == "hidden");
+    EXPECT(OnlyTheTarget());
+}
+
 }  // namespace
 
 int main() {
@@ -124,6 +133,7 @@ int main() {
         {"AHeldTargetIsReplacedOrLeftIntact", AHeldTargetIsReplacedOrLeftIntact},
         {"WaitsForAHolderThatLetsGoSoon", WaitsForAHolderThatLetsGoSoon},
         {"LeavesAReadOnlyFileAlone", LeavesAReadOnlyFileAlone},
+        {"KeepsTheTargetHidden", KeepsTheTargetHidden},
     };
     int failed = 0;
     for (const auto& test : tests) {

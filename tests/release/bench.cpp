@@ -4,11 +4,9 @@
 //
 // A pair is two benchmarks named "<pair>/library" and "<pair>/bare"; each new pair is reported without more code.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <fstream>
+#include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <rapidxml/rapidxml.hpp>
 #include <sstream>
@@ -50,6 +48,16 @@ std::vector<std::string> PathsOf(TypeList<T...>) {
     return paths;
 }
 
+std::string ReadWhole(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[1 << 16];
+        for (std::size_t count; (count = std::fread(buffer, 1, sizeof(buffer), file)) > 0;) bytes.append(buffer, count);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
 void Loading_Library(benchmark::State& state) {
     for (auto _ : state) {
         if (!LoadAll(ExportedClasses{})) state.SkipWithError("a file did not load");
@@ -60,8 +68,7 @@ void Loading_Bare(benchmark::State& state) {
     const std::vector<std::string> paths = PathsOf(ExportedClasses{});
     for (auto _ : state) {
         for (const std::string& path : paths) {
-            std::ifstream file(path, std::ios::binary);
-            std::string bytes{std::istreambuf_iterator<char>(file), {}};
+            std::string bytes = ReadWhole(path);
             rapidxml::xml_document<> document;
             document.parse<rapidxml::parse_validate_closing_tags>(bytes.data());
             benchmark::DoNotOptimize(document.first_node());
@@ -89,12 +96,14 @@ void ScalarSetter_Bare(benchmark::State& state) {
 /// Keeps the real time of each benchmark, by name.
 class Reporter : public benchmark::ConsoleReporter {
 public:
-    Reporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    Reporter() : ConsoleReporter(OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // The median of repeated runs, where there are some.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration)) {
                 m_Times[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }

@@ -50,15 +50,21 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     HeadBoardType_Set(headBoardType);
     // clang-format off
     const bool loaded = Load(m_PrinterProperty)
+        && Load(m_Resolution)
         && Load(m_OverlapInfo)
+        && Load(m_CartUnit)
+        && Load(m_ColorGroupInfo)
         && Load(m_PWCControllerParam)
+        && Load(m_HeadLayoutInfo)
         && LoadOrRewrite(m_BasicConfig)
         && Load(m_PWCConfigTool)
+        && Load(m_ActualHeadLayoutInfo)
         && Load(m_PurgeInk)
         && Load(m_PWCAutoClean)
         && Load(m_SpitModeInfo)
         && Load(m_ConfigType)
-        && Load(m_InkStripeConfig);
+        && Load(m_InkStripeConfig)
+        && Load(m_CaliInfo_Vertical);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -73,8 +79,24 @@ CSerialize_PrinterProperty* QV_PrinterProperty() {
     return &Registry().m_PrinterProperty;
 }
 
+CSerialize_Resolution& QV_Resolution() {
+    return Registry().m_Resolution;
+}
+
+CSerialize_CartUnit* QV_CartInfo() {
+    return &Registry().m_CartUnit;
+}
+
+CSerialize_ColorGroupInfo* QV_ColorGroup() {
+    return &Registry().m_ColorGroupInfo;
+}
+
 CSerialize_PWCControllerParam* QV_PWCControllerParam() {
     return &Registry().m_PWCControllerParam;
+}
+
+CSerialize_HeadLayoutInfo* QV_HeadLayoutInfo() {
+    return &Registry().m_HeadLayoutInfo;
 }
 
 CSerialize_BasicConfig* QV_BasicConfig() {
@@ -83,6 +105,10 @@ CSerialize_BasicConfig* QV_BasicConfig() {
 
 CSerialize_PWCConfigTool* QV_PWCConfigTool() {
     return &Registry().m_PWCConfigTool;
+}
+
+CSerialize_ActualHeadLayoutInfo* QV_ActualHeadLayout() {
+    return &Registry().m_ActualHeadLayoutInfo;
 }
 
 CSerialize_PurgeInk* QV_PurgeInk() {
@@ -103,4 +129,8 @@ CSerialize_ConfigType* QV_ConfigType() {
 
 CSerialize_InkStripeConfig& QV_InkStripeConfig() {
     return Registry().m_InkStripeConfig;
+}
+
+CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
+    return &Registry().m_CaliInfo_Vertical;
 }

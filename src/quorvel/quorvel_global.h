@@ -19,15 +19,21 @@ public:
 
     // In the order of loading. The printer property is first because it names the folder of the others.
     CSerialize_PrinterProperty m_PrinterProperty;
+    CSerialize_Resolution m_Resolution;
     CSerialize_OverlapInfo m_OverlapInfo;
+    CSerialize_CartUnit m_CartUnit;
+    CSerialize_ColorGroupInfo m_ColorGroupInfo;
     CSerialize_PWCControllerParam m_PWCControllerParam;
+    CSerialize_HeadLayoutInfo m_HeadLayoutInfo;
     CSerialize_BasicConfig m_BasicConfig;
     CSerialize_PWCConfigTool m_PWCConfigTool;
+    CSerialize_ActualHeadLayoutInfo m_ActualHeadLayoutInfo;
     CSerialize_PurgeInk m_PurgeInk;
     CSerialize_PWCAutoClean m_PWCAutoClean;
     CSerialize_SpitModeInfo m_SpitModeInfo;
     CSerialize_ConfigType m_ConfigType;
     CSerialize_InkStripeConfig m_InkStripeConfig;
+    CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

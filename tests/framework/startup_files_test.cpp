@@ -23,15 +23,21 @@ struct SStartUpFile {
 // In the order of loading.
 constexpr SStartUpFile kStartUpFiles[] = {
     {1, "00A4/PrinterProperty.xml", Outcome::Stops, Outcome::Stops},
+    {5, "00A4/Roll160/ResolutionOption.xml", Outcome::Stops, Outcome::Stops},
     {6, "Cali_OverlapInfo.xml", Outcome::Loads, Outcome::Stops},
+    {7, "00A4/Roll160/CartUnitInfo.xml", Outcome::Stops, Outcome::Stops},
+    {8, "00A4/Roll160/ColorGroupInfo.xml", Outcome::Stops, Outcome::Stops},
     {11, "00A4/Roll160/PWCControllerParam.xml", Outcome::Stops, Outcome::Stops},
+    {14, "00A4/Roll160/HeadLayoutInfo.xml", Outcome::Stops, Outcome::Stops},
     {15, "00A4/Roll160/GlobalBasicConfig.xml", Outcome::Rewrites, Outcome::Rewrites},
     {17, "00A4/Roll160/PWCConfigTool.xml", Outcome::Loads, Outcome::Stops},
+    {19, "00A4/Roll160/ActualHeadLayoutInfo.xml", Outcome::Loads, Outcome::Stops},
     {21, "00A4/Roll160/PurgeInk.xml", Outcome::Loads, Outcome::Stops},
     {25, "00A4/Roll160/PWCAutoClean.xml", Outcome::Loads, Outcome::Stops},
     {26, "00A4/Roll160/SpitModeInfo.xml", Outcome::Loads, Outcome::Stops},
     {31, "00A4/Roll160/ConfigType.xml", Outcome::Loads, Outcome::Stops},
     {37, "00A4/Roll160/InkStripeConfig.xml", Outcome::Stops, Outcome::Stops},
+    {39, "00A4/Roll160/CaliInfo_Vertical.xml", Outcome::Loads, Outcome::Stops},
 };
 
 constexpr const char* kDamaged = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config Version=\"1\">\n  <";

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "quorvel/job/serialize_basicconfig.h"
+#include "quorvel/job/serialize_resolution.h"
+#include "quorvel/layout/serialize_cartunit.h"
+#include "quorvel/layout/serialize_colorgroupinfo.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/paths.h"
 
@@ -23,7 +26,10 @@ struct SWalked {
     std::unique_ptr<CSerialize_Base> (*Create)();
 };
 constexpr SWalked kWalked[] = {
+    {"resolutionoption.xml", &Make<CSerialize_Resolution>},
     {"globalbasicconfig.xml", &Make<CSerialize_BasicConfig>},
+    {"colorgroupinfo.xml", &Make<CSerialize_ColorGroupInfo>},
+    {"cartunitinfo.xml", &Make<CSerialize_CartUnit>},
 };
 
 std::string Lower(const std::string& text) {

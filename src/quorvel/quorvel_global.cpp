@@ -69,6 +69,14 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     return QV_CHECK(loaded);
 }
 
+CSerialize_InkChannelConfig& CQuorvel_Global::Serialize_InkChannelConfig_Get() {
+    if (!m_pInkChannelConfig) {
+        m_pInkChannelConfig = std::make_unique<CSerialize_InkChannelConfig>();
+        QV_CHECK(m_pInkChannelConfig->Deserialize());
+    }
+    return *m_pInkChannelConfig;
+}
+
 const std::string& quorvel::HeadBoardFolderName() {
     return Registry().m_HeadBoardTypeStr;
 }
@@ -133,4 +141,9 @@ CSerialize_InkStripeConfig& QV_InkStripeConfig() {
 
 CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
     return &Registry().m_CaliInfo_Vertical;
+}
+
+CSerialize_InkChannelConfig* QV_InkChannelConfig() {
+    return Guard(QV_HERE, static_cast<CSerialize_InkChannelConfig*>(nullptr),
+                 [] { return &Registry().Serialize_InkChannelConfig_Get(); });
 }

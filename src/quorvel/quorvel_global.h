@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "quorvel/calibration/serialize_overlapinfo.h"
@@ -16,6 +17,8 @@ public:
     bool IsInitComplete_Set();
     bool Initialize(unsigned short headBoardType);
     bool HeadBoardType_Set(unsigned short headBoardType);
+    /// Created and loaded at the first call, and kept even if that load fails. Throws std::bad_alloc.
+    CSerialize_InkChannelConfig& Serialize_InkChannelConfig_Get();
 
     // In the order of loading. The printer property is first because it names the folder of the others.
     CSerialize_PrinterProperty m_PrinterProperty;
@@ -38,6 +41,9 @@ public:
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;
     std::string m_HeadBoardTypeStr = "0000";
+
+    // Created on first use.
+    std::unique_ptr<CSerialize_InkChannelConfig> m_pInkChannelConfig;
 
 private:
     CQuorvel_Global() = default;

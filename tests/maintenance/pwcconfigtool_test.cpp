@@ -229,9 +229,15 @@ TEST(PWCConfigTool, ASaveThatCannotWriteAStepFailsAndKeepsTheFile) {
     LogCapture log;
     // A host can break a step through the pointers it is given.
     EXPECT_FALSE(steps->front()->Init_Param(Kind::Wait, nullptr, 4));
+    log.Take();
     EXPECT_FALSE(QV_PWCConfigTool_CleanParam_Add(Type::Manual, "New"));
     EXPECT_EQ(ReadFile(SampleFile("PWCConfigTool.xml")), before);
-    EXPECT_THAT(log.Take(), Contains(CannotSave()));
+    // The step's writer and the six above it, then the serializer base and the edit.
+    Texts records = log.Take();
+    ASSERT_EQ(records.size(), 9U);
+    EXPECT_EQ(Texts(records.begin(), records.begin() + 7), Failures(7));
+    EXPECT_THAT(records[7], CannotSave());
+    EXPECT_EQ(records[8], "failure");
     EXPECT_TRUE(QV_PWCConfigTool_CleanParam_Exist(Type::Manual, "New"));
 }
 

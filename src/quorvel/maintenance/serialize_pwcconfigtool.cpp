@@ -52,7 +52,8 @@ bool WriteStep(xml::Document& doc, xml::Node* parent, const maintenance::StepKin
         xml::AddElement(doc, parent, kind.element);
         return true;
     }
-    if (step.ParamBufferLen_Get() != kind.blockSize || step.ParamBuffer_Get() == nullptr) return false;
+    // Only a step that a host has broken through the pointers it was given lacks its block.
+    if (step.ParamBufferLen_Get() != kind.blockSize || step.ParamBuffer_Get() == nullptr) return QV_FAILURE();
     return kind.write(doc, parent, step.ParamBuffer_Get());
 }
 

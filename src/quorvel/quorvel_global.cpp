@@ -51,7 +51,10 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     // clang-format off
     const bool loaded = Load(m_PrinterProperty)
         && Load(m_OverlapInfo)
-        && LoadOrRewrite(m_BasicConfig);
+        && Load(m_MoveCommonParam)
+        && LoadOrRewrite(m_BasicConfig)
+        && Load(m_SensorConfig)
+        && Load(m_ZAxisParam);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -66,6 +69,18 @@ CSerialize_PrinterProperty* QV_PrinterProperty() {
     return &Registry().m_PrinterProperty;
 }
 
+CSerialize_MoveCommonParam* QV_MoveCommonParam() {
+    return &Registry().m_MoveCommonParam;
+}
+
 CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
+}
+
+CSerialize_SensorConfig& QV_SensorConfig() {
+    return Registry().m_SensorConfig;
+}
+
+CSerialize_ZAxisParam* QV_ZAxisParam() {
+    return &Registry().m_ZAxisParam;
 }

@@ -20,7 +20,10 @@ public:
     // In the order of loading. The printer property is first because it names the folder of the others.
     CSerialize_PrinterProperty m_PrinterProperty;
     CSerialize_OverlapInfo m_OverlapInfo;
+    CSerialize_MoveCommonParam m_MoveCommonParam;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_SensorConfig m_SensorConfig;
+    CSerialize_ZAxisParam m_ZAxisParam;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

@@ -53,7 +53,12 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_OverlapInfo)
         && Load(m_MoveCommonParam)
         && LoadOrRewrite(m_BasicConfig)
+        && Load(m_AutoAdjustVoltageParam)
+        && Load(m_RicohWave)
         && Load(m_SensorConfig)
+        && Load(m_DeviceDriveParam)
+        && Load(m_InkSensor_SubTank)
+        && Load(m_LCDConfig)
         && Load(m_ZAxisParam);
     // clang-format on
     return QV_CHECK(loaded);
@@ -77,8 +82,28 @@ CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
 }
 
+CSerialize_AutoAdjustVoltageParam* QV_AutoVoltage() {
+    return &Registry().m_AutoAdjustVoltageParam;
+}
+
+CSerialize_RicohWave* QV_RicohWave() {
+    return &Registry().m_RicohWave;
+}
+
 CSerialize_SensorConfig& QV_SensorConfig() {
     return Registry().m_SensorConfig;
+}
+
+CSerialize_DeviceDriveParam* QV_DeviceDriveParam() {
+    return &Registry().m_DeviceDriveParam;
+}
+
+CSerialize_InkSensor_SubTank* QV_InkSensor_SubTank() {
+    return &Registry().m_InkSensor_SubTank;
+}
+
+CSerialize_LCDConfig* QV_LCDConfig() {
+    return &Registry().m_LCDConfig;
 }
 
 CSerialize_ZAxisParam* QV_ZAxisParam() {

@@ -22,7 +22,12 @@ public:
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_MoveCommonParam m_MoveCommonParam;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_AutoAdjustVoltageParam m_AutoAdjustVoltageParam;
+    CSerialize_RicohWave m_RicohWave;
     CSerialize_SensorConfig m_SensorConfig;
+    CSerialize_DeviceDriveParam m_DeviceDriveParam;
+    CSerialize_InkSensor_SubTank m_InkSensor_SubTank;
+    CSerialize_LCDConfig m_LCDConfig;
     CSerialize_ZAxisParam m_ZAxisParam;
 
     std::atomic<bool> m_IsInitComplete = false;

@@ -1,9 +1,5 @@
 #include "quorvel/motion/quorvel_o_movecommonparam.h"
 
-#include "quorvel/support/log.h"
-
-using namespace quorvel;
-
 SAxisEnableParam* QV_MoveCommonParam_AxisEnableParam_Ref() {
     return &QV_MoveCommonParam()->m_AxisEnableParam;
 }
@@ -57,5 +53,5 @@ bool QV_MoveCommonParam_MotorMoveParam_Get(EMotorParamType type, SMotorMoveParam
 }
 
 bool QV_MoveCommonParam_MotorMoveParam_Set(EMotorParamType type, SMotorMoveParam& param) {
-    return Guard(QV_HERE, false, [&] { return QV_MoveCommonParam()->MotorMoveParam_Set(type, param); });
+    return QV_MoveCommonParam()->MotorMoveParam_Set(type, param);
 }

@@ -61,9 +61,10 @@ TEST(AutoAdjustVoltageParam, EachHeadHasOneTable) {
 }
 
 TEST(AutoAdjustVoltageParam, GettingAndRefusing) {
-    ASSERT_TRUE(Load(*QV_AutoVoltage(), "<HeadBaseVoltage_Array><SubItem><HeadId>1</HeadId><Voltage_VS_Offset_Array>"
-                                        "<SubItem/><SubItem/><SubItem/></Voltage_VS_Offset_Array></SubItem>"
-                                        "</HeadBaseVoltage_Array>"));
+    ASSERT_TRUE(Load(*QV_AutoVoltage(),
+                     "<HeadBaseVoltage_Array><SubItem><HeadId>1</HeadId><Voltage_VS_Offset_Array>"
+                     "<SubItem/><SubItem/><SubItem/></Voltage_VS_Offset_Array></SubItem>"
+                     "</HeadBaseVoltage_Array>"));
     const std::string before = ReadFile(FileOf(*QV_AutoVoltage()));
     LogCapture log;
     int count = 5;

@@ -16,9 +16,10 @@ TEST(DeviceDriveParam, DefaultsAndAnAbsentFile) {
     EXPECT_EQ(QV_DeviceDriveParam_ControlColumnCount_Get(), 4);
     EXPECT_EQ(QV_DeviceDriveParam_PrintingSignal_output_Get(), -1);
     ASSERT_TRUE(QV_DeviceDriveParam()->Serialize("defaults.xml"));
-    EXPECT_EQ(ReadXml("defaults.xml"), "<DisplayAsCheckBox>false</DisplayAsCheckBox><GroupName/>"
-                                       "<ControlColumnCount>4</ControlColumnCount><DeviceDriveParam_Array/>"
-                                       "<PrintingSignal_output>-1</PrintingSignal_output>");
+    EXPECT_EQ(ReadXml("defaults.xml"),
+              "<DisplayAsCheckBox>false</DisplayAsCheckBox><GroupName/>"
+              "<ControlColumnCount>4</ControlColumnCount><DeviceDriveParam_Array/>"
+              "<PrintingSignal_output>-1</PrintingSignal_output>");
 }
 
 constexpr const char* kOutputs =

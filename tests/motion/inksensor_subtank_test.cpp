@@ -68,9 +68,10 @@ TEST(InkSensor_SubTank, RefusedInputChangesNothing) {
 
 TEST(InkSensor_SubTank, Reading) {
     LogCapture log;
-    ASSERT_TRUE(Load(*QV_InkSensor_SubTank(), "<a/><InkTankParam_Array><b/>"
-                                              "<SubItem ColorCode=\"Blue\" SensorIndex=\"2\" c=\"\"/>"
-                                              "<SubItem ColorCode=\"Y\"/></InkTankParam_Array>"));
+    ASSERT_TRUE(Load(*QV_InkSensor_SubTank(),
+                     "<a/><InkTankParam_Array><b/>"
+                     "<SubItem ColorCode=\"Blue\" SensorIndex=\"2\" c=\"\"/>"
+                     "<SubItem ColorCode=\"Y\"/></InkTankParam_Array>"));
     EXPECT_THAT(log.Take(), ElementsAre("node name = a", "can not match the enum string : Blue", "attribute name = c"));
     ASSERT_EQ(Records().size(), 2U);
     EXPECT_EQ(Records()[0].ColorCode, EColorCode::None);
@@ -80,7 +81,8 @@ TEST(InkSensor_SubTank, Reading) {
 
     ASSERT_TRUE(QV_InkSensor_SubTank()->Deserialize());
     EXPECT_EQ(Records().size(), 2U);
-    EXPECT_FALSE(Load(*QV_InkSensor_SubTank(), "<InkTankParam_Array><SubItem SensorIndex=\"-\"/></InkTankParam_Array>"));
+    EXPECT_FALSE(
+        Load(*QV_InkSensor_SubTank(), "<InkTankParam_Array><SubItem SensorIndex=\"-\"/></InkTankParam_Array>"));
 }
 
 }  // namespace

@@ -23,10 +23,11 @@ TEST(LCDConfig, DefaultsAndAnAbsentFile) {
     EXPECT_EQ(lcd.LcdKey_2LcdDataType(ELcdKey::Cut), ELCDDataType::GotoOrigin_X);
     EXPECT_EQ(lcd.LcdKey_2LcdDataType(ELcdKey::Enter), ELCDDataType::None);
     ASSERT_TRUE(lcd.Serialize("defaults.xml"));
-    EXPECT_EQ(ReadXml("defaults.xml"), "<LcdMode>None</LcdMode><RowAddressCount>8</RowAddressCount>"
-                                       "<StartAddress_Array/><LcdKey_vs_LcdDataType_Array>"
-                                       "<SubItem LcdKey=\"Cut\" LcdDataType=\"GotoOrigin_X\"/>"
-                                       "</LcdKey_vs_LcdDataType_Array>");
+    EXPECT_EQ(ReadXml("defaults.xml"),
+              "<LcdMode>None</LcdMode><RowAddressCount>8</RowAddressCount>"
+              "<StartAddress_Array/><LcdKey_vs_LcdDataType_Array>"
+              "<SubItem LcdKey=\"Cut\" LcdDataType=\"GotoOrigin_X\"/>"
+              "</LcdKey_vs_LcdDataType_Array>");
 }
 
 TEST(LCDConfig, LoadingRepairsAddressesThatDoNotFitTheMode) {
@@ -39,13 +40,19 @@ TEST(LCDConfig, LoadingRepairsAddressesThatDoNotFitTheMode) {
     const Case cases[] = {
         {"<LcdMode>Normal_2</LcdMode><StartAddress_Array><StartAddress>80</StartAddress>"
          "<StartAddress>90</StartAddress><StartAddress>A0</StartAddress></StartAddress_Array>",
-         ELcdMode::Normal_2, {0x80, 0x90}, true},
+         ELcdMode::Normal_2,
+         {0x80, 0x90},
+         true},
         {"<LcdMode>Normal_4</LcdMode><StartAddress_Array><StartAddress>1</StartAddress>"
          "<StartAddress>0x2f</StartAddress><StartAddress> 90 </StartAddress><StartAddress>Ab</StartAddress>"
          "</StartAddress_Array>",
-         ELcdMode::Normal_4, {0x1, 0x2F, 0x90, 0xAB}, false},
+         ELcdMode::Normal_4,
+         {0x1, 0x2F, 0x90, 0xAB},
+         false},
         {"<LcdMode>Normal_3</LcdMode><StartAddress_Array><StartAddress>80</StartAddress></StartAddress_Array>",
-         ELcdMode::None, {}, true},
+         ELcdMode::None,
+         {},
+         true},
         {"<StartAddress_Array><StartAddress>80</StartAddress></StartAddress_Array>", ELcdMode::None, {}, true},
         {"<LcdMode>Normal_4</LcdMode>", ELcdMode::Normal_4, {0x80, 0x90, 0xA0, 0xB0}, true},
         {"<LcdMode>Normal_3</LcdMode>", ELcdMode::None, {}, false},
@@ -80,12 +87,13 @@ TEST(LCDConfig, AFailedRepairFailsTheLoad) {
 TEST(LCDConfig, Reading) {
     CSerialize_LCDConfig lcd;
     LogCapture log;
-    ASSERT_TRUE(Load(lcd, "<a/><RowAddressCount> 16</RowAddressCount><StartAddress_Array><b/></StartAddress_Array>"
-                          "<LcdKey_vs_LcdDataType_Array><c/>"
-                          "<SubItem LcdKey=\"Menu\" LcdDataType=\"ColorBar\" d=\"\"/>"
-                          "<SubItem LcdKey=\"Menu\" LcdDataType=\"HeadProtect\"/>"
-                          "<SubItem LcdKey=\"Base\"/><SubItem LcdKey=\"Pause\" LcdDataType=\"Stop\"/>"
-                          "</LcdKey_vs_LcdDataType_Array>"));
+    ASSERT_TRUE(Load(lcd,
+                     "<a/><RowAddressCount> 16</RowAddressCount><StartAddress_Array><b/></StartAddress_Array>"
+                     "<LcdKey_vs_LcdDataType_Array><c/>"
+                     "<SubItem LcdKey=\"Menu\" LcdDataType=\"ColorBar\" d=\"\"/>"
+                     "<SubItem LcdKey=\"Menu\" LcdDataType=\"HeadProtect\"/>"
+                     "<SubItem LcdKey=\"Base\"/><SubItem LcdKey=\"Pause\" LcdDataType=\"Stop\"/>"
+                     "</LcdKey_vs_LcdDataType_Array>"));
     EXPECT_THAT(log.Take(), ElementsAre("node name = a", "elementName =b", "element name = c", "element name = d",
                                         "can not match the enum string : Stop"));
     EXPECT_EQ(lcd.RowAddressCount_Get(), 16);

@@ -13,15 +13,15 @@ void SetAxes(int origin, int zero) {
     const auto axis = [](const char* name, const std::string& text) {
         return std::string("<") + name + ">" + text + "</" + name + ">";
     };
-    ASSERT_TRUE(Load(*QV_MoveCommonParam(),
-                     "<MotorOriginType>" + axis("X", o) + axis("Y", CEnumHelper::Enum2String_Eng(ELocationType_Y{origin})) +
-                         axis("Z", CEnumHelper::Enum2String_Eng(ELocationType_Z{origin})) +
-                         axis("M5", CEnumHelper::Enum2String_Eng(ELocationType_M5{origin})) +
-                         "</MotorOriginType><SZeroMotorBoardDirection>" + axis("X", z) +
-                         axis("Y", CEnumHelper::Enum2String_Eng(EScanDirection_Y{zero})) +
-                         axis("Z", CEnumHelper::Enum2String_Eng(EScanDirection_Z{zero})) +
-                         axis("M5", CEnumHelper::Enum2String_Eng(EScanDirection_M5{zero})) +
-                         "</SZeroMotorBoardDirection>"));
+    ASSERT_TRUE(Load(*QV_MoveCommonParam(), "<MotorOriginType>" + axis("X", o) +
+                                                axis("Y", CEnumHelper::Enum2String_Eng(ELocationType_Y{origin})) +
+                                                axis("Z", CEnumHelper::Enum2String_Eng(ELocationType_Z{origin})) +
+                                                axis("M5", CEnumHelper::Enum2String_Eng(ELocationType_M5{origin})) +
+                                                "</MotorOriginType><SZeroMotorBoardDirection>" + axis("X", z) +
+                                                axis("Y", CEnumHelper::Enum2String_Eng(EScanDirection_Y{zero})) +
+                                                axis("Z", CEnumHelper::Enum2String_Eng(EScanDirection_Z{zero})) +
+                                                axis("M5", CEnumHelper::Enum2String_Eng(EScanDirection_M5{zero})) +
+                                                "</SZeroMotorBoardDirection>"));
 }
 
 int ValueOf(UDirectionType direction) {
@@ -61,7 +61,8 @@ TEST(MotorParamStorage, DirectionsFollowTheOriginSide) {
             EXPECT_EQ(ValueOf(direction), c.awayFromOrigin);
 
             const int positive = motor == EMotorIdType::Z ? c.positiveZ : c.positiveXYM5;
-            ASSERT_TRUE(CMotorParamStorage::MotorDir_General2Certain(motor, EDirectionGeneralType::Positive, direction));
+            ASSERT_TRUE(
+                CMotorParamStorage::MotorDir_General2Certain(motor, EDirectionGeneralType::Positive, direction));
             EXPECT_EQ(ValueOf(direction), positive);
             ASSERT_TRUE(CMotorParamStorage::MotorDir_Positive_Get(motor, direction));
             EXPECT_EQ(ValueOf(direction), positive);
@@ -126,14 +127,14 @@ TEST(MotorParamStorage, MotorsWithoutAnAxisFail) {
     LogCapture log;
     UDirectionType direction = Direction(2);
     EXPECT_FALSE(CMotorParamStorage::Distance_2_DirType(EMotorIdType::M6, 1, direction));
-    EXPECT_FALSE(CMotorParamStorage::MotorDir_General2Certain(EMotorIdType::M4, EDirectionGeneralType::Positive,
-                                                              direction));
+    EXPECT_FALSE(
+        CMotorParamStorage::MotorDir_General2Certain(EMotorIdType::M4, EDirectionGeneralType::Positive, direction));
     EXPECT_FALSE(CMotorParamStorage::MotorDir_Positive_Get(EMotorIdType::None, direction));
     EXPECT_FALSE(CMotorParamStorage::DirIsPositive(EMotorIdType::M6, Direction(1)));
     EXPECT_EQ(CMotorParamStorage::DirectionType_2_BoardDir(EMotorIdType::M6, direction), -1);
     EXPECT_EQ(ValueOf(direction), 2);
-    EXPECT_THAT(log.Take(), ElementsAre("motorId = M6", "motorId = M4", "motorId = None", "motorId = M6",
-                                        "motorId = 6"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("motorId = M6", "motorId = M4", "motorId = None", "motorId = M6", "motorId = 6"));
 
     unsigned short board = 7;
     EXPECT_FALSE(CMotorParamStorage::Distance_2_DirBoard_UInt16(EMotorParamType::M4, 1, board));
@@ -150,8 +151,8 @@ TEST(MotorParamStorage, TypesAndMotors) {
     LogCapture log;
     using T = EMotorParamType;
     using M = EMotorIdType;
-    const std::pair<T, M> pairs[] = {{T::X, M::X}, {T::X_PrintReturn, M::X}, {T::X_Clean, M::X},
-                                     {T::Y, M::Y}, {T::Z, M::Z},             {T::M5, M::M5}};
+    const std::pair<T, M> pairs[] = {
+        {T::X, M::X}, {T::X_PrintReturn, M::X}, {T::X_Clean, M::X}, {T::Y, M::Y}, {T::Z, M::Z}, {T::M5, M::M5}};
     for (auto [type, motor] : pairs) EXPECT_EQ(CMotorParamStorage::MotorParamType_2_MotorIdType(type), motor);
     EXPECT_THAT(log.Take(), IsEmpty());
     EXPECT_EQ(CMotorParamStorage::MotorParamType_2_MotorIdType(T::M6), M::None);

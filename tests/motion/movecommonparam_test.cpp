@@ -65,8 +65,9 @@ TEST(MoveCommonParam, AMalformedNumberFailsTheLoad) {
     CSerialize_MoveCommonParam param;
     LogCapture log;
     EXPECT_FALSE(Load(param, "<SMotorMoveParam_List><X><MaxFreq>1O</MaxFreq></X></SMotorMoveParam_List>"));
-    EXPECT_FALSE(Load(param, "<AxisEnableParam><X>true</X></AxisEnableParam><XAccTimeRange><Min_s>.</Min_s>"
-                             "</XAccTimeRange>"));
+    EXPECT_FALSE(Load(param,
+                      "<AxisEnableParam><X>true</X></AxisEnableParam><XAccTimeRange><Min_s>.</Min_s>"
+                      "</XAccTimeRange>"));
     EXPECT_TRUE(param.AxisEnableParam_Get().X);
 }
 
@@ -95,9 +96,9 @@ TEST(MoveCommonParam, SettersReplaceInPlaceOrAppend) {
     EXPECT_TRUE(QV_MoveCommonParam_MotorMoveParam_Get(EMotorParamType::X_PrintReturn, read));
     EXPECT_EQ(read.MaxFreq, 9);
 
-    ASSERT_TRUE(QV_MoveCommonParam_ZeroMotorBoardDirection_Set(
-        {EScanDirection_X::Left2Right, EScanDirection_Y::Front2Back, EScanDirection_Z::Up2Down,
-         EScanDirection_M5::Inside2Outside}));
+    ASSERT_TRUE(
+        QV_MoveCommonParam_ZeroMotorBoardDirection_Set({EScanDirection_X::Left2Right, EScanDirection_Y::Front2Back,
+                                                        EScanDirection_Z::Up2Down, EScanDirection_M5::Inside2Outside}));
     ASSERT_TRUE(QV_MoveCommonParam_MotorOriginType_Set(
         {ELocationType_X::Right, ELocationType_Y::Front, ELocationType_Z::Down, ELocationType_M5::Outside}));
     ASSERT_TRUE(QV_MoveCommonParam_XAccTimeRange_Set({0.25F, 1.5F}));
@@ -201,8 +202,8 @@ TEST(MotionStartUp, LoadsEveryFileOfTheSample) {
 
 TEST(MotionStartUp, GoesOnWithoutTheFilesThatMayBeMissing) {
     InstallSamplePrinter();
-    for (const char* name : {"Wave_Ricoh.xml", "DeviceDriveParam.xml", "InkSensor_SubTank.xml", "LCDConfig.xml",
-                             "ZAxisParam.xml"}) {
+    for (const char* name :
+         {"Wave_Ricoh.xml", "DeviceDriveParam.xml", "InkSensor_SubTank.xml", "LCDConfig.xml", "ZAxisParam.xml"}) {
         fs::remove(SampleFile(name));
     }
     ASSERT_TRUE(StartSamplePrinter());
@@ -211,7 +212,6 @@ TEST(MotionStartUp, GoesOnWithoutTheFilesThatMayBeMissing) {
     EXPECT_EQ(QV_LCDConfig()->LcdKey_2LcdDataType(ELcdKey::Cut), ELCDDataType::GotoOrigin_X);
     EXPECT_EQ(QV_ZAxisParam_PulsePerInch_Z_Get(), 2540);
     EXPECT_FALSE(fs::exists(SampleFile("LCDConfig.xml")));
-
 }
 
 TEST(MotionStartUp, StopsWithoutTheFilesThatMustExist) {

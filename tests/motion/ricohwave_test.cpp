@@ -35,8 +35,8 @@ TEST(RicohWave, LoadingAppends) {
     CSerialize_RicohWave wave;
     LogCapture log;
     ASSERT_TRUE(Load(wave, kWave));
-    EXPECT_THAT(log.Take(), ElementsAre("node name = a", "node name : b", "node name : c", "elementName =d",
-                                        "elementName =Extra"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("node name = a", "node name : b", "node name : c", "elementName =d", "elementName =Extra"));
     EXPECT_EQ(wave.RicohWaveCommon_Get().MaxVoltage_v, 24);
     EXPECT_EQ(wave.RicohWaveCommon_Get().MinVoltage_v, 0);
     EXPECT_EQ(wave.RicohWaveCommon_Get().MaxTime_us, 60);
@@ -50,15 +50,15 @@ TEST(RicohWave, LoadingAppends) {
     ASSERT_TRUE(wave.Deserialize());
     EXPECT_EQ(wave.WaveData_Count(), 6);
     ASSERT_TRUE(wave.Serialize("twice.xml"));
-    EXPECT_THAT(ReadXml("twice.xml"),
-                HasSubstr("<WaveDataLocation HeadIndex=\"0\" UnitIndex=\"3\" UnitId=\"8\"/>"
-                          "<WaveDataLocation HeadIndex=\"0\" UnitIndex=\"0\" UnitId=\"4\"/>"));
+    EXPECT_THAT(ReadXml("twice.xml"), HasSubstr("<WaveDataLocation HeadIndex=\"0\" UnitIndex=\"3\" UnitId=\"8\"/>"
+                                                "<WaveDataLocation HeadIndex=\"0\" UnitIndex=\"0\" UnitId=\"4\"/>"));
 }
 
 TEST(RicohWave, SegmentEditsStayInMemory) {
-    ASSERT_TRUE(Load(*QV_RicohWave(), "<WaveData_List><WaveData><StartVoltage>1</StartVoltage></WaveData>"
-                                      "<WaveData><StartVoltage>2</StartVoltage></WaveData>"
-                                      "<WaveData><StartVoltage>3</StartVoltage></WaveData></WaveData_List>"));
+    ASSERT_TRUE(Load(*QV_RicohWave(),
+                     "<WaveData_List><WaveData><StartVoltage>1</StartVoltage></WaveData>"
+                     "<WaveData><StartVoltage>2</StartVoltage></WaveData>"
+                     "<WaveData><StartVoltage>3</StartVoltage></WaveData></WaveData_List>"));
     const std::string before = ReadFile(FileOf(*QV_RicohWave()));
     CSerialize_RicohWave& wave = *QV_RicohWave();
     const CSerialize_RicohWave original = wave;
@@ -129,15 +129,17 @@ TEST(RicohWave, HeadsAndUnits) {
 }
 
 TEST(RicohWave, TheLimitsAsTheHostSeesThem) {
-    ASSERT_TRUE(Load(*QV_RicohWave(), "<SRicohWaveCommon><ShowUI>true</ShowUI><MaxVoltage_v>28.5</MaxVoltage_v>"
-                                      "<MinVoltage_v>-2</MinVoltage_v><MaxTime_us>12</MaxTime_us></SRicohWaveCommon>"));
+    ASSERT_TRUE(Load(*QV_RicohWave(),
+                     "<SRicohWaveCommon><ShowUI>true</ShowUI><MaxVoltage_v>28.5</MaxVoltage_v>"
+                     "<MinVoltage_v>-2</MinVoltage_v><MaxTime_us>12</MaxTime_us></SRicohWaveCommon>"));
     EXPECT_TRUE(QV_RicohWave_ShowUI());
     EXPECT_EQ(QV_RicohWave_MaxVoltage_v(), 28.5F);
     EXPECT_EQ(QV_RicohWave_MinVoltage_v(), -2);
     EXPECT_EQ(QV_RicohWave_MaxTime_us(), 12);
     LogCapture log;
-    EXPECT_FALSE(Load(*QV_RicohWave(), "<WaveDataLocation_List><WaveDataLocation UnitId=\"x\"/>"
-                                       "</WaveDataLocation_List>"));
+    EXPECT_FALSE(Load(*QV_RicohWave(),
+                      "<WaveDataLocation_List><WaveDataLocation UnitId=\"x\"/>"
+                      "</WaveDataLocation_List>"));
     EXPECT_THAT(log.Take(), ElementsAre("string : x", testing::_, "failure", "failure", "failure", CannotLoad()));
 }
 

@@ -12,20 +12,21 @@ TEST(SensorConfig, ReproducesTheSample) {
 
 TEST(SensorConfig, Defaults) {
     ASSERT_TRUE(CSerialize_SensorConfig().Serialize("defaults.xml"));
-    EXPECT_EQ(ReadXml("defaults.xml"),
-              "<SensorIndexList/><SensorConfigParamList/>"
-              "<SensorParam_BoardIni><BottomSensorIndex>11</BottomSensorIndex><SensorSignalType>High</SensorSignalType>"
-              "</SensorParam_BoardIni>"
-              "<SensorParam_ExistMedia><BottomSensorIndex>3</BottomSensorIndex><SensorSignalType>None</SensorSignalType>"
-              "</SensorParam_ExistMedia>"
-              "<SensorParam_PrintStart><BottomSensorIndex>0</BottomSensorIndex><SensorSignalType>None</SensorSignalType>"
-              "</SensorParam_PrintStart>"
-              "<SensorParam_ExistInk><BottomSensorIndex>0</BottomSensorIndex><SensorSignalType>None</SensorSignalType>"
-              "</SensorParam_ExistInk>"
-              "<SensorParam_Emergency><BottomSensorIndex>0</BottomSensorIndex><SensorSignalType>None</SensorSignalType>"
-              "</SensorParam_Emergency>"
-              "<AutoMediaPositionParam><SensorSignalType>None</SensorSignalType><MediaWidth_pixel>0</MediaWidth_pixel>"
-              "<MediaWidth_pixel_Minimum>5669</MediaWidth_pixel_Minimum></AutoMediaPositionParam>");
+    EXPECT_EQ(
+        ReadXml("defaults.xml"),
+        "<SensorIndexList/><SensorConfigParamList/>"
+        "<SensorParam_BoardIni><BottomSensorIndex>11</BottomSensorIndex><SensorSignalType>High</SensorSignalType>"
+        "</SensorParam_BoardIni>"
+        "<SensorParam_ExistMedia><BottomSensorIndex>3</BottomSensorIndex><SensorSignalType>None</SensorSignalType>"
+        "</SensorParam_ExistMedia>"
+        "<SensorParam_PrintStart><BottomSensorIndex>0</BottomSensorIndex><SensorSignalType>None</SensorSignalType>"
+        "</SensorParam_PrintStart>"
+        "<SensorParam_ExistInk><BottomSensorIndex>0</BottomSensorIndex><SensorSignalType>None</SensorSignalType>"
+        "</SensorParam_ExistInk>"
+        "<SensorParam_Emergency><BottomSensorIndex>0</BottomSensorIndex><SensorSignalType>None</SensorSignalType>"
+        "</SensorParam_Emergency>"
+        "<AutoMediaPositionParam><SensorSignalType>None</SensorSignalType><MediaWidth_pixel>0</MediaWidth_pixel>"
+        "<MediaWidth_pixel_Minimum>5669</MediaWidth_pixel_Minimum></AutoMediaPositionParam>");
 }
 
 constexpr const char* kTwoOrigins =
@@ -134,9 +135,9 @@ TEST(SensorConfig, SingleSensorsAreSavedAtOnce) {
         SCertainSensorParam param{};
         ASSERT_TRUE(get(param));
         EXPECT_EQ(param.BottomSensorIndex, 21);
-        EXPECT_THAT(ReadXml(SampleFile("SensorConfig.xml")),
-                    HasSubstr(std::string("<") + element + "><BottomSensorIndex>21</BottomSensorIndex>"
-                                                           "<SensorSignalType>High</SensorSignalType>"));
+        EXPECT_THAT(ReadXml(SampleFile("SensorConfig.xml")), HasSubstr(std::string("<") + element +
+                                                                       "><BottomSensorIndex>21</BottomSensorIndex>"
+                                                                       "<SensorSignalType>High</SensorSignalType>"));
     };
     check(QV_SensorConfig_SensorParam_ExistMedia_Set, QV_SensorConfig_SensorParam_ExistMedia_Get,
           "SensorParam_ExistMedia");
@@ -157,7 +158,8 @@ TEST(SensorConfig, SingleSensorsAreSavedAtOnce) {
 TEST(SensorConfig, FailuresOfLoadAndSave) {
     CSerialize_SensorConfig config;
     LogCapture log;
-    EXPECT_FALSE(Load(config, "<SensorParam_Emergency><BottomSensorIndex>x</BottomSensorIndex></SensorParam_Emergency>"));
+    EXPECT_FALSE(
+        Load(config, "<SensorParam_Emergency><BottomSensorIndex>x</BottomSensorIndex></SensorParam_Emergency>"));
     EXPECT_FALSE(Load(config, "<SensorIndexList><SubItem>1.5</SubItem></SensorIndexList>"));
     log.Take();
 

@@ -81,16 +81,16 @@ enum class ELCDDataType : std::int32_t {
     CleanConfig_AdjustHeadHeight
 };
 template <>
-inline constexpr auto kEnumTexts<ELCDDataType> = EnumTexts(
-    "None", "MoveLeft_Start", "MoveLeft_Stop", "MoveLeft_Distance", "MoveRight_Start", "MoveRight_Stop",
-    "MoveRight_Distance", "MoveUp_Start", "MoveUp_Stop", "MoveDown_Start", "MoveDown_Stop", "Move_Z_Up_Start",
-    "Move_Z_Up_Stop", "Move_Z_Down_Start", "Move_Z_Down_Stop", "GotoOrigin_X", "SetAsOrigin_X", "CaliStep_Increase",
-    "CaliStep_Decrease", "CaliBidir_Increase", "CaliBidir_Decrease", "Printing_Pause", "Printing_Resume",
-    "Printing_Cancel", "AutoMediaPosition", "ColorBar", "CleanOption", "PrintSpeed", "Pattern_CheckNozzle",
-    "Pattern_M_SurfaceParallel", "Pattern_M_HeadVertical", "Pattern_M_HeadAlignmentH", "Pattern_M_HeadAlignmentV",
-    "Pattern_Step_Prepare", "Pattern_Step_Basic", "Pattern_Horizon_Left2Right", "Pattern_Horizon_Right2Left",
-    "Pattern_Horizon_Bidirection", "HeadProtect", "HeadUnprotect", "SimulatePrint_Start", "SimulatePrint_Stop",
-    "CleanConfig_AdjustHeadHeight");
+inline constexpr auto kEnumTexts<ELCDDataType> =
+    EnumTexts("None", "MoveLeft_Start", "MoveLeft_Stop", "MoveLeft_Distance", "MoveRight_Start", "MoveRight_Stop",
+              "MoveRight_Distance", "MoveUp_Start", "MoveUp_Stop", "MoveDown_Start", "MoveDown_Stop", "Move_Z_Up_Start",
+              "Move_Z_Up_Stop", "Move_Z_Down_Start", "Move_Z_Down_Stop", "GotoOrigin_X", "SetAsOrigin_X",
+              "CaliStep_Increase", "CaliStep_Decrease", "CaliBidir_Increase", "CaliBidir_Decrease", "Printing_Pause",
+              "Printing_Resume", "Printing_Cancel", "AutoMediaPosition", "ColorBar", "CleanOption", "PrintSpeed",
+              "Pattern_CheckNozzle", "Pattern_M_SurfaceParallel", "Pattern_M_HeadVertical", "Pattern_M_HeadAlignmentH",
+              "Pattern_M_HeadAlignmentV", "Pattern_Step_Prepare", "Pattern_Step_Basic", "Pattern_Horizon_Left2Right",
+              "Pattern_Horizon_Right2Left", "Pattern_Horizon_Bidirection", "HeadProtect", "HeadUnprotect",
+              "SimulatePrint_Start", "SimulatePrint_Stop", "CleanConfig_AdjustHeadHeight");
 
 /// The action that a key of the front panel starts.
 struct SLcdKey_vs_LcdDataType {

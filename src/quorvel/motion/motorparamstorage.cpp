@@ -13,9 +13,9 @@ namespace {
 
 /// What the settings say of one axis. Directions and sides are 1 or 2 on every axis; 0 is None.
 struct Axis {
-    int origin;           ///< The side of the origin.
-    int zero;             ///< The direction for which the board's bit is 0.
-    int unsetOrigin;      ///< The side that an origin other than 1 or 2 counts as, when a positive direction is asked.
+    int origin;       ///< The side of the origin.
+    int zero;         ///< The direction for which the board's bit is 0.
+    int unsetOrigin;  ///< The side that an origin other than 1 or 2 counts as, when a positive direction is asked.
     const char* originLabel;
 };
 

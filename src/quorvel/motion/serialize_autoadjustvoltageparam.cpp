@@ -115,8 +115,7 @@ const SBufferData<SHeadBaseVoltage>& CSerialize_AutoAdjustVoltageParam::HeadBase
     return m_HeadBaseVoltageList;
 }
 
-bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Set(int headId, const SVoltage_VS_Offset* offsets,
-                                                            int count) {
+bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Set(int headId, const SVoltage_VS_Offset* offsets, int count) {
     if (offsets == nullptr && count > 0) return QV_FAILURE();
     // Copied first, for the offsets may be those of a head held here.
     SBufferData<SVoltage_VS_Offset> table;
@@ -130,8 +129,7 @@ bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Set(int headId, const SV
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Get(int headId, SVoltage_VS_Offset* buffer,
-                                                            int& count) const {
+bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Get(int headId, SVoltage_VS_Offset* buffer, int& count) const {
     const SHeadBaseVoltage* head = FindBy(m_HeadBaseVoltageList, &SHeadBaseVoltage::HeadId, headId);
     if (head == nullptr) {
         count = 0;

@@ -24,7 +24,9 @@ struct HexAddress {
     static void Parse(std::string_view text, int& value) {
         value = CConfigContentConvert::String_2_Int32(StringUtils::Trim(text), boost::cnv::base::hex);
     }
-    static std::string Print(int value) { return CConfigContentConvert::Int32_2_String(value, 1, boost::cnv::base::hex); }
+    static std::string Print(int value) {
+        return CConfigContentConvert::Int32_2_String(value, 1, boost::cnv::base::hex);
+    }
 };
 
 /// The display address of each row, as far as a mode has rows.

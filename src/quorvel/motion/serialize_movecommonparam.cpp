@@ -255,6 +255,6 @@ bool CSerialize_MoveCommonParam::Adjust_ZeroMotorBoardDirection_By_MotorOriginTy
     zero.Y = m_MotorOriginType.Y == ELocationType_Y::Back ? EScanDirection_Y::Front2Back : EScanDirection_Y::Back2Front;
     zero.Z = m_MotorOriginType.Z == ELocationType_Z::Up ? EScanDirection_Z::Down2Up : EScanDirection_Z::Up2Down;
     zero.M5 = m_MotorOriginType.M5 == ELocationType_M5::Inside ? EScanDirection_M5::Outside2Inside
-                                                                : EScanDirection_M5::Inside2Outside;
+                                                               : EScanDirection_M5::Inside2Outside;
     return true;
 }

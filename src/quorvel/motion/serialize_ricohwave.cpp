@@ -74,8 +74,9 @@ bool CSerialize_RicohWave::Read_WaveData_List(xml::Node* node) {
 }
 
 bool CSerialize_RicohWave::Write_WaveData_List(xml::Document& doc, xml::Node* parent) const {
-    return kWaveDataList.WriteEach(doc, parent, m_WaveDataList,
-                                   [&](xml::Node* list, const SWaveData& wave) { return Write_WaveData(doc, list, wave); });
+    return kWaveDataList.WriteEach(doc, parent, m_WaveDataList, [&](xml::Node* list, const SWaveData& wave) {
+        return Write_WaveData(doc, list, wave);
+    });
 }
 
 bool CSerialize_RicohWave::Read_WaveData(xml::Node* node) {
@@ -89,7 +90,8 @@ bool CSerialize_RicohWave::Write_WaveData(xml::Document& doc, xml::Node* parent,
 }
 
 bool CSerialize_RicohWave::Read_WaveDataLocation_List(xml::Node* node) {
-    return kWaveDataLocationList.ReadEach(node, QV_HERE, [&](xml::Node* child) { return Read_WaveDataLocation(child); });
+    return kWaveDataLocationList.ReadEach(node, QV_HERE,
+                                          [&](xml::Node* child) { return Read_WaveDataLocation(child); });
 }
 
 bool CSerialize_RicohWave::Write_WaveDataLocation_List(xml::Document& doc, xml::Node* parent) const {
@@ -119,7 +121,8 @@ int CSerialize_RicohWave::WaveData_Count() const {
 }
 
 const SWaveData& CSerialize_RicohWave::WaveData_Get(int index) const {
-    if (!HasIndex(m_WaveDataList, index)) throw std::out_of_range("no waveform segment of index " + std::to_string(index));
+    if (!HasIndex(m_WaveDataList, index))
+        throw std::out_of_range("no waveform segment of index " + std::to_string(index));
     return m_WaveDataList.buffer[index];
 }
 
@@ -131,8 +134,8 @@ bool CSerialize_RicohWave::WaveData_Remove(int index) {
     if (!HasIndex(m_WaveDataList, index)) return QV_FAILURE();
     SBufferData<SWaveData> rest;
     const SWaveData* waves = m_WaveDataList.buffer;
-    const bool copied = rest.Elements_Add(waves, index) &&
-                        rest.Elements_Add(waves + index + 1, m_WaveDataList.count - index - 1);
+    const bool copied =
+        rest.Elements_Add(waves, index) && rest.Elements_Add(waves + index + 1, m_WaveDataList.count - index - 1);
     if (!copied) return QV_FAILURE();
     m_WaveDataList = std::move(rest);
     return true;

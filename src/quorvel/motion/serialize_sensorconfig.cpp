@@ -102,9 +102,9 @@ bool CSerialize_SensorConfig::Read_SensorConfigParamList(xml::Node* node) {
 }
 
 bool CSerialize_SensorConfig::Write_SensorConfigParamList(xml::Document& doc, xml::Node* parent) const {
-    return kSensorConfigParamList.WriteEach(doc, parent, m_SensorConfigParamList, [&](xml::Node* list, const auto& param) {
-        return Write_SensorConfigParam(doc, list, param);
-    });
+    return kSensorConfigParamList.WriteEach(
+        doc, parent, m_SensorConfigParamList,
+        [&](xml::Node* list, const auto& param) { return Write_SensorConfigParam(doc, list, param); });
 }
 
 bool CSerialize_SensorConfig::Read_SensorConfigParam(xml::Node* node, SSensorConfigParam& param) {

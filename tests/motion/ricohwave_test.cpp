@@ -37,9 +37,10 @@ TEST(RicohWave, LoadingAppends) {
     ASSERT_TRUE(Load(wave, kWave));
     EXPECT_THAT(log.Take(),
                 ElementsAre("node name = a", "node name : b", "node name : c", "elementName =d", "elementName =Extra"));
-    EXPECT_EQ(wave.RicohWaveCommon_Get().MaxVoltage_v, 24);
-    EXPECT_EQ(wave.RicohWaveCommon_Get().MinVoltage_v, 0);
-    EXPECT_EQ(wave.RicohWaveCommon_Get().MaxTime_us, 60);
+    // The limits are packed: each is copied before it is compared.
+    EXPECT_EQ(float{wave.RicohWaveCommon_Get().MaxVoltage_v}, 24);
+    EXPECT_EQ(float{wave.RicohWaveCommon_Get().MinVoltage_v}, 0);
+    EXPECT_EQ(float{wave.RicohWaveCommon_Get().MaxTime_us}, 60);
     ASSERT_EQ(wave.WaveData_Count(), 3);
     EXPECT_EQ(wave.WaveData_Get(0).StartVoltage, 0);
     EXPECT_EQ(wave.WaveData_Get(0).Time_us, 2);

@@ -52,14 +52,21 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     const bool loaded = Load(m_PrinterProperty)
         && Load(m_OverlapInfo)
         && Load(m_MoveCommonParam)
+        && Load(m_PWCControllerParam)
         && LoadOrRewrite(m_BasicConfig)
         && Load(m_AutoAdjustVoltageParam)
+        && Load(m_PWCConfigTool)
         && Load(m_RicohWave)
         && Load(m_SensorConfig)
+        && Load(m_PurgeInk)
         && Load(m_DeviceDriveParam)
         && Load(m_InkSensor_SubTank)
+        && Load(m_PWCAutoClean)
+        && Load(m_SpitModeInfo)
+        && Load(m_ConfigType)
         && Load(m_LCDConfig)
-        && Load(m_ZAxisParam);
+        && Load(m_ZAxisParam)
+        && Load(m_InkStripeConfig);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -78,12 +85,20 @@ CSerialize_MoveCommonParam* QV_MoveCommonParam() {
     return &Registry().m_MoveCommonParam;
 }
 
+CSerialize_PWCControllerParam* QV_PWCControllerParam() {
+    return &Registry().m_PWCControllerParam;
+}
+
 CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
 }
 
 CSerialize_AutoAdjustVoltageParam* QV_AutoVoltage() {
     return &Registry().m_AutoAdjustVoltageParam;
+}
+
+CSerialize_PWCConfigTool* QV_PWCConfigTool() {
+    return &Registry().m_PWCConfigTool;
 }
 
 CSerialize_RicohWave* QV_RicohWave() {
@@ -94,6 +109,10 @@ CSerialize_SensorConfig& QV_SensorConfig() {
     return Registry().m_SensorConfig;
 }
 
+CSerialize_PurgeInk* QV_PurgeInk() {
+    return &Registry().m_PurgeInk;
+}
+
 CSerialize_DeviceDriveParam* QV_DeviceDriveParam() {
     return &Registry().m_DeviceDriveParam;
 }
@@ -102,10 +121,26 @@ CSerialize_InkSensor_SubTank* QV_InkSensor_SubTank() {
     return &Registry().m_InkSensor_SubTank;
 }
 
+CSerialize_PWCAutoClean* QV_PWCAutoClean() {
+    return &Registry().m_PWCAutoClean;
+}
+
+CSerialize_SpitModeInfo* QV_SpitModeInfo() {
+    return &Registry().m_SpitModeInfo;
+}
+
+CSerialize_ConfigType* QV_ConfigType() {
+    return &Registry().m_ConfigType;
+}
+
 CSerialize_LCDConfig* QV_LCDConfig() {
     return &Registry().m_LCDConfig;
 }
 
 CSerialize_ZAxisParam* QV_ZAxisParam() {
     return &Registry().m_ZAxisParam;
+}
+
+CSerialize_InkStripeConfig& QV_InkStripeConfig() {
+    return Registry().m_InkStripeConfig;
 }

@@ -21,14 +21,21 @@ public:
     CSerialize_PrinterProperty m_PrinterProperty;
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_MoveCommonParam m_MoveCommonParam;
+    CSerialize_PWCControllerParam m_PWCControllerParam;
     CSerialize_BasicConfig m_BasicConfig;
     CSerialize_AutoAdjustVoltageParam m_AutoAdjustVoltageParam;
+    CSerialize_PWCConfigTool m_PWCConfigTool;
     CSerialize_RicohWave m_RicohWave;
     CSerialize_SensorConfig m_SensorConfig;
+    CSerialize_PurgeInk m_PurgeInk;
     CSerialize_DeviceDriveParam m_DeviceDriveParam;
     CSerialize_InkSensor_SubTank m_InkSensor_SubTank;
+    CSerialize_PWCAutoClean m_PWCAutoClean;
+    CSerialize_SpitModeInfo m_SpitModeInfo;
+    CSerialize_ConfigType m_ConfigType;
     CSerialize_LCDConfig m_LCDConfig;
     CSerialize_ZAxisParam m_ZAxisParam;
+    CSerialize_InkStripeConfig m_InkStripeConfig;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

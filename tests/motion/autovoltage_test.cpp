@@ -82,9 +82,9 @@ TEST(AutoAdjustVoltageParam, GettingAndRefusing) {
     EXPECT_EQ(log.Take(), Failures(2));
 
     EXPECT_FALSE(QV_AutoVoltage_HeadBaseVoltage_Set(1, two, 0));
-    EXPECT_THAT(log.Take(), ElementsAre(StartsWith(" voltageCount = 0 baseVoltage = "), "failure"));
+    EXPECT_THAT(log.Take(), ElementsAre(StartsWith(" voltageCount = 0 baseVoltage = ")));
     EXPECT_FALSE(QV_AutoVoltage_HeadBaseVoltage_Set(1, nullptr, 2));
-    EXPECT_THAT(log.Take(), ElementsAre(StartsWith(" voltageCount = 2 baseVoltage = "), "failure"));
+    EXPECT_THAT(log.Take(), ElementsAre(StartsWith(" voltageCount = 2 baseVoltage = ")));
     EXPECT_FALSE(QV_AutoVoltage()->HeadBaseVoltage_Set(1, nullptr, 2));
     EXPECT_EQ(log.Take(), Failures(1));
     EXPECT_EQ(OffsetsOf(1).size(), 3U);

@@ -10,7 +10,7 @@ QV_API bool QV_AutoVoltage_Enable_Get();
 QV_API bool QV_AutoVoltage_UseVoltageCurve_Get();
 QV_API bool QV_AutoVoltage_UseVoltageCurve_Set(bool use);
 
-/// Refuses, with a record of the count and the address and no change, a null array or a count below 1.
+/// Refuses a null array or a count below 1 with no change and one record, of the count and the address alone.
 QV_API bool QV_AutoVoltage_HeadBaseVoltage_Set(int headId, const SVoltage_VS_Offset* offsets, int count);
 /// A head without a table gives none and true.
 QV_API bool QV_AutoVoltage_HeadBaseVoltage_Get(int headId, SVoltage_VS_Offset* buffer, int& count);

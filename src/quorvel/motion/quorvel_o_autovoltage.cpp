@@ -19,7 +19,7 @@ bool QV_AutoVoltage_UseVoltageCurve_Set(bool use) {
 bool QV_AutoVoltage_HeadBaseVoltage_Set(int headId, const SVoltage_VS_Offset* offsets, int count) {
     if (offsets == nullptr || count < 1) {
         QV_ERROR(" voltageCount = ", count, " baseVoltage = ", static_cast<const void*>(offsets));
-        return QV_FAILURE();
+        return false;
     }
     const auto set = [&] { return QV_AutoVoltage()->HeadBaseVoltage_Set(headId, offsets, count); };
     return QV_CHECK(Guard(QV_HERE, false, set));

@@ -1,3 +1,4 @@
+#include "quorvel/framework/quorvel_o_fileversion.h"
 #include "quorvel/motion/quorvel_o_movecommonparam.h"
 #include "quorvel/quorvel.h"
 #include "support/test.h"
@@ -178,6 +179,23 @@ TEST(MoveCommonParam, StartUpNeedsTheFile) {
     EXPECT_FALSE(QV_Initialize(kSampleHeadBoard));
     EXPECT_THAT(log.Take(), Contains(HasSubstr("MoveCommonParam.xml")));
     EXPECT_TRUE(QV_BasicConfig()->PrintSpeedMode_Get() == EPrintSpeedMode::Low);
+}
+
+// The copies of the file kept for other printers are read and stamped through this class.
+TEST(MoveCommonParam, ItsCopiesCarryAFileVersion) {
+    const std::string sample =
+        ReadFile(PathOf(QUORVEL_SAMPLE_PRINTER) / "AssemblyData/Variable/00A4/Roll160/MoveCommonParam.xml");
+    std::string older = sample;
+    older.replace(older.find("Version=\"1\""), 11, "Version=\"4\"");
+    WriteFile("printers/a/MoveCommonParam.xml", sample);
+    WriteFile("printers/b/movecommonparam.XML", older);
+    EXPECT_EQ(QV_FileVersion_GetMaxVersion("printers", "MoveCommonParam.xml"), 4);
+
+    ASSERT_TRUE(QV_FileVersion_SetVersion("printers", "movecommonparam.xml", 6));
+    std::string stamped = sample;
+    stamped.replace(stamped.find("Version=\"1\""), 11, "Version=\"6\"");
+    EXPECT_EQ(ReadFile("printers/a/MoveCommonParam.xml"), stamped);
+    EXPECT_EQ(ReadFile("printers/b/movecommonparam.XML"), stamped);
 }
 
 TEST(MotionStartUp, LoadsEveryFileOfTheSample) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "quorvel/job/serialize_basicconfig.h"
+#include "quorvel/motion/serialize_movecommonparam.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/paths.h"
 
@@ -24,6 +25,7 @@ struct SWalked {
 };
 constexpr SWalked kWalked[] = {
     {"globalbasicconfig.xml", &Make<CSerialize_BasicConfig>},
+    {"movecommonparam.xml", &Make<CSerialize_MoveCommonParam>},
 };
 
 std::string Lower(const std::string& text) {

@@ -38,8 +38,8 @@ private:
 class QV_API CMotorParamStorage {
 public:
     /// The parameter set of that type, with its motor and its acceleration time in units of 10 ns. False, with a
-    /// record and `param` unchanged, when the set is not stored or its acceleration time (above 21474 ms) does not
-    /// fit.
+    /// record and `param` unchanged, when the set is not stored or its acceleration time (beyond 21474 ms either
+    /// way) does not fit.
     static bool MotorParam_Get(EMotorParamType type, SMotorParam& param);
 
     /// "X", "X_PrintReturn" and "X_Clean" drive motor X; "Y", "Z" and "M5" their namesakes. Every other type gives

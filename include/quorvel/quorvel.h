@@ -18,6 +18,7 @@
 #include "quorvel/job/job.h"
 #include "quorvel/layout/layout.h"
 #include "quorvel/maintenance/maintenance.h"
+#include "quorvel/motion/motion.h"
 
 extern "C" {
 

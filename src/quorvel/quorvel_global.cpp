@@ -54,15 +54,23 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_OverlapInfo)
         && Load(m_CartUnit)
         && Load(m_ColorGroupInfo)
+        && Load(m_MoveCommonParam)
         && Load(m_PWCControllerParam)
         && Load(m_HeadLayoutInfo)
         && LoadOrRewrite(m_BasicConfig)
+        && Load(m_AutoAdjustVoltageParam)
         && Load(m_PWCConfigTool)
+        && Load(m_RicohWave)
         && Load(m_ActualHeadLayoutInfo)
+        && Load(m_SensorConfig)
         && Load(m_PurgeInk)
+        && Load(m_DeviceDriveParam)
+        && Load(m_InkSensor_SubTank)
         && Load(m_PWCAutoClean)
         && Load(m_SpitModeInfo)
         && Load(m_ConfigType)
+        && Load(m_LCDConfig)
+        && Load(m_ZAxisParam)
         && Load(m_InkStripeConfig)
         && Load(m_CaliInfo_Vertical);
     // clang-format on
@@ -99,6 +107,10 @@ CSerialize_ColorGroupInfo* QV_ColorGroup() {
     return &Registry().m_ColorGroupInfo;
 }
 
+CSerialize_MoveCommonParam* QV_MoveCommonParam() {
+    return &Registry().m_MoveCommonParam;
+}
+
 CSerialize_PWCControllerParam* QV_PWCControllerParam() {
     return &Registry().m_PWCControllerParam;
 }
@@ -111,16 +123,36 @@ CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
 }
 
+CSerialize_AutoAdjustVoltageParam* QV_AutoVoltage() {
+    return &Registry().m_AutoAdjustVoltageParam;
+}
+
 CSerialize_PWCConfigTool* QV_PWCConfigTool() {
     return &Registry().m_PWCConfigTool;
+}
+
+CSerialize_RicohWave* QV_RicohWave() {
+    return &Registry().m_RicohWave;
 }
 
 CSerialize_ActualHeadLayoutInfo* QV_ActualHeadLayout() {
     return &Registry().m_ActualHeadLayoutInfo;
 }
 
+CSerialize_SensorConfig& QV_SensorConfig() {
+    return Registry().m_SensorConfig;
+}
+
 CSerialize_PurgeInk* QV_PurgeInk() {
     return &Registry().m_PurgeInk;
+}
+
+CSerialize_DeviceDriveParam* QV_DeviceDriveParam() {
+    return &Registry().m_DeviceDriveParam;
+}
+
+CSerialize_InkSensor_SubTank* QV_InkSensor_SubTank() {
+    return &Registry().m_InkSensor_SubTank;
 }
 
 CSerialize_PWCAutoClean* QV_PWCAutoClean() {
@@ -133,6 +165,14 @@ CSerialize_SpitModeInfo* QV_SpitModeInfo() {
 
 CSerialize_ConfigType* QV_ConfigType() {
     return &Registry().m_ConfigType;
+}
+
+CSerialize_LCDConfig* QV_LCDConfig() {
+    return &Registry().m_LCDConfig;
+}
+
+CSerialize_ZAxisParam* QV_ZAxisParam() {
+    return &Registry().m_ZAxisParam;
 }
 
 CSerialize_InkStripeConfig& QV_InkStripeConfig() {

@@ -26,15 +26,23 @@ public:
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_CartUnit m_CartUnit;
     CSerialize_ColorGroupInfo m_ColorGroupInfo;
+    CSerialize_MoveCommonParam m_MoveCommonParam;
     CSerialize_PWCControllerParam m_PWCControllerParam;
     CSerialize_HeadLayoutInfo m_HeadLayoutInfo;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_AutoAdjustVoltageParam m_AutoAdjustVoltageParam;
     CSerialize_PWCConfigTool m_PWCConfigTool;
+    CSerialize_RicohWave m_RicohWave;
     CSerialize_ActualHeadLayoutInfo m_ActualHeadLayoutInfo;
+    CSerialize_SensorConfig m_SensorConfig;
     CSerialize_PurgeInk m_PurgeInk;
+    CSerialize_DeviceDriveParam m_DeviceDriveParam;
+    CSerialize_InkSensor_SubTank m_InkSensor_SubTank;
     CSerialize_PWCAutoClean m_PWCAutoClean;
     CSerialize_SpitModeInfo m_SpitModeInfo;
     CSerialize_ConfigType m_ConfigType;
+    CSerialize_LCDConfig m_LCDConfig;
+    CSerialize_ZAxisParam m_ZAxisParam;
     CSerialize_InkStripeConfig m_InkStripeConfig;
     CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
 

@@ -8,6 +8,7 @@
 #include "quorvel/job/serialize_resolution.h"
 #include "quorvel/layout/serialize_cartunit.h"
 #include "quorvel/layout/serialize_colorgroupinfo.h"
+#include "quorvel/motion/serialize_movecommonparam.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/paths.h"
 
@@ -28,6 +29,7 @@ struct SWalked {
 constexpr SWalked kWalked[] = {
     {"resolutionoption.xml", &Make<CSerialize_Resolution>},
     {"globalbasicconfig.xml", &Make<CSerialize_BasicConfig>},
+    {"movecommonparam.xml", &Make<CSerialize_MoveCommonParam>},
     {"colorgroupinfo.xml", &Make<CSerialize_ColorGroupInfo>},
     {"cartunitinfo.xml", &Make<CSerialize_CartUnit>},
 };

@@ -51,7 +51,9 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     // clang-format off
     const bool loaded = Load(m_PrinterProperty)
         && Load(m_OverlapInfo)
-        && LoadOrRewrite(m_BasicConfig);
+        && LoadOrRewrite(m_BasicConfig)
+        && Load(m_CaliConfig_NozzleAbandon)
+        && LoadOrRewrite(m_CaliConfig_Pattern);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -68,4 +70,12 @@ CSerialize_PrinterProperty* QV_PrinterProperty() {
 
 CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
+}
+
+CSerialize_CaliConfig_NozzleAbandon* QV_CaliConfig_NozzleAbandon() {
+    return &Registry().m_CaliConfig_NozzleAbandon;
+}
+
+CSerialize_CaliConfig_Pattern& QV_CaliConfig_Pattern() {
+    return Registry().m_CaliConfig_Pattern;
 }

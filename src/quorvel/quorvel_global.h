@@ -21,6 +21,8 @@ public:
     CSerialize_PrinterProperty m_PrinterProperty;
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_CaliConfig_NozzleAbandon m_CaliConfig_NozzleAbandon;
+    CSerialize_CaliConfig_Pattern m_CaliConfig_Pattern;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

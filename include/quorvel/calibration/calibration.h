@@ -1,4 +1,7 @@
 // The settings of the calibration patterns, and the measured results.
 #pragma once
 
+#include "quorvel/calibration/serialize_caliconfig_checknozzle.h"
+#include "quorvel/calibration/serialize_caliconfig_nozzleabandon.h"
+#include "quorvel/calibration/serialize_caliconfig_pattern.h"
 #include "quorvel/calibration/xoffset_filter.h"

@@ -53,6 +53,7 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_OverlapInfo)
         && LoadOrRewrite(m_BasicConfig)
         && Load(m_CaliConfig_NozzleAbandon)
+        && Load(m_CaliInfo_Horizon)
         && LoadOrRewrite(m_CaliConfig_Pattern);
     // clang-format on
     return QV_CHECK(loaded);
@@ -74,6 +75,10 @@ CSerialize_BasicConfig* QV_BasicConfig() {
 
 CSerialize_CaliConfig_NozzleAbandon* QV_CaliConfig_NozzleAbandon() {
     return &Registry().m_CaliConfig_NozzleAbandon;
+}
+
+CSerialize_CaliInfo_Horizon& QV_CaliInfo_Horizon() {
+    return Registry().m_CaliInfo_Horizon;
 }
 
 CSerialize_CaliConfig_Pattern& QV_CaliConfig_Pattern() {

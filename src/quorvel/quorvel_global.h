@@ -22,6 +22,7 @@ public:
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_BasicConfig m_BasicConfig;
     CSerialize_CaliConfig_NozzleAbandon m_CaliConfig_NozzleAbandon;
+    CSerialize_CaliInfo_Horizon m_CaliInfo_Horizon;
     CSerialize_CaliConfig_Pattern m_CaliConfig_Pattern;
 
     std::atomic<bool> m_IsInitComplete = false;

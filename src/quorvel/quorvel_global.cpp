@@ -52,6 +52,8 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     const bool loaded = Load(m_PrinterProperty)
         && Load(m_OverlapInfo)
         && LoadOrRewrite(m_BasicConfig)
+        && Load(m_CaliConfig_Step)
+        && Load(m_CaliInfo_Step)
         && Load(m_CaliConfig_NozzleAbandon)
         && Load(m_CaliInfo_Horizon)
         && LoadOrRewrite(m_CaliConfig_Pattern);
@@ -71,6 +73,14 @@ CSerialize_PrinterProperty* QV_PrinterProperty() {
 
 CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
+}
+
+CSerialize_CaliConfig_Step& QV_CaliConfig_Step() {
+    return Registry().m_CaliConfig_Step;
+}
+
+CSerialize_CaliInfo_Step& QV_CaliInfo_Step() {
+    return Registry().m_CaliInfo_Step;
 }
 
 CSerialize_CaliConfig_NozzleAbandon* QV_CaliConfig_NozzleAbandon() {

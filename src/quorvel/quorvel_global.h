@@ -21,6 +21,8 @@ public:
     CSerialize_PrinterProperty m_PrinterProperty;
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_CaliConfig_Step m_CaliConfig_Step;
+    CSerialize_CaliInfo_Step m_CaliInfo_Step;
     CSerialize_CaliConfig_NozzleAbandon m_CaliConfig_NozzleAbandon;
     CSerialize_CaliInfo_Horizon m_CaliInfo_Horizon;
     CSerialize_CaliConfig_Pattern m_CaliConfig_Pattern;

@@ -4,5 +4,7 @@
 #include "quorvel/calibration/serialize_caliconfig_checknozzle.h"
 #include "quorvel/calibration/serialize_caliconfig_nozzleabandon.h"
 #include "quorvel/calibration/serialize_caliconfig_pattern.h"
+#include "quorvel/calibration/serialize_caliconfig_step.h"
 #include "quorvel/calibration/serialize_caliinfo_horizon.h"
+#include "quorvel/calibration/serialize_caliinfo_step.h"
 #include "quorvel/calibration/xoffset_filter.h"

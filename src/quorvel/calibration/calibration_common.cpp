@@ -17,4 +17,13 @@ int Pixels(float length_mm, double dpi) {
     return std::max(1, Fit<int>(exact).value_or(1));
 }
 
+SStepConfig_FlagLine_Pixel FlagLine_Pixel(const SStepConfig_FlagLine& line, int xResolution, double yResolution) {
+    return {line.NegativeOffset,
+            line.PositiveOffset,
+            Pixels(line.Width_mm, xResolution),
+            line.Count,
+            Pixels(line.Interval_Hor_mm, xResolution),
+            Pixels(line.Interval_Ver_mm, yResolution)};
+}
+
 }  // namespace quorvel::calibration

@@ -1,0 +1,145 @@
+#include <limits>
+
+#include "quorvel/calibration/calibration.h"
+#include "support/test.h"
+
+namespace test {
+namespace {
+
+MATCHER_P3(Step, headNozzle, pulse, correction, "") {
+    return arg.HeadNozzle == headNozzle && arg.Pulse == pulse && arg.CorrectDetailNozzle == correction;
+}
+
+TEST(Step, ReproducesTheSample) {
+    ExpectReproducesSample(CSerialize_CaliConfig_Step());
+    ExpectReproducesSample(CSerialize_CaliInfo_Step());
+}
+
+TEST(StepSettings, Defaults) {
+    ASSERT_TRUE(CSerialize_CaliConfig_Step().Serialize("defaults.xml"));
+    EXPECT_EQ(ReadXml("defaults.xml"),
+              "<StepConfig_CommonParam><BasicStep_percent>100</BasicStep_percent><ColorIndexOfDraw>0</ColorIndexOfDraw>"
+              "<FontSizeOfScale_mm>0</FontSizeOfScale_mm><ShowDetailCalibration>false</ShowDetailCalibration>"
+              "</StepConfig_CommonParam><StepConfig_Prepare><StepPulse>0</StepPulse><LineWidth_mm>0</LineWidth_mm>"
+              "<LineHeight_mm>0</LineHeight_mm><FontSizeOfTitle_mm>0</FontSizeOfTitle_mm></StepConfig_Prepare>"
+              "<StepConfig_Normal><HeadNozzleOfStep>0</HeadNozzleOfStep></StepConfig_Normal>"
+              "<StepConfig_FlagLine NegativeOffset=\"0\" PositiveOffset=\"0\" Width_mm=\"0\" Count=\"0\" "
+              "Interval_Hor_mm=\"0\" Interval_Ver_mm=\"0\"/><CaliPassNum_Array>2,3,4,6,8,9,12</CaliPassNum_Array>");
+}
+
+TEST(StepSettings, APassNumberListInTheFileReplacesTheDefault) {
+    CSerialize_CaliConfig_Step settings;
+    LogCapture log;
+    ASSERT_TRUE(Load(settings, "<StepConfig_Normal><x/></StepConfig_Normal><StepConfig_FlagLine y=\"1\"/><z/>"));
+    EXPECT_THAT(log.Take(), ElementsAre("elementName =x", "attribute name = y", "node name = z"));
+    int passes[7] = {};
+    int count = 6;
+    EXPECT_FALSE(settings.CaliPassNum_SupportList_Get(passes, count));
+    EXPECT_EQ(count, 7);
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    ASSERT_TRUE(Load(settings, "<CaliPassNum_Array>3,6</CaliPassNum_Array>"));
+    EXPECT_TRUE(settings.CaliPassNum_SupportList_Get(passes, count));
+    EXPECT_EQ(count, 2);
+    EXPECT_THAT(passes, ElementsAre(3, 6, 0, 0, 0, 0, 0));
+
+    ASSERT_TRUE(Load(settings, "<CaliPassNum_Array/>"));
+    EXPECT_TRUE(settings.CaliPassNum_SupportList_Get(passes, count = -1));
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(Load(settings, "<CaliPassNum_Array>3, 6x</CaliPassNum_Array>"));
+}
+
+TEST(StepSettings, SettersWriteAtOnce) {
+    ASSERT_TRUE(StartSamplePrinter());
+    ASSERT_TRUE(QV_CaliConfig_Step_Common_Set({50, 2, 1.5F, false}));
+    ASSERT_TRUE(QV_CaliConfig_Step_Prepare_Set({10, 1, 2, 3}));
+    ASSERT_TRUE(QV_CaliConfig_Step_Normal_Set({48}));
+    CSerialize_CaliConfig_Step reread;
+    ASSERT_TRUE(reread.Deserialize());
+    EXPECT_EQ(reread.StepConfig_CommonParam_Get().BasicStep_percent, 50);
+    EXPECT_FALSE(reread.StepConfig_CommonParam_Get().ShowDetailCalibration);
+    EXPECT_EQ(reread.StepConfig_Prepare_Get().FontSizeOfTitle_mm, 3.0F);
+    SStepConfig_Normal normal{};
+    EXPECT_TRUE(QV_CaliConfig_Step_Normal_Get(normal));
+    EXPECT_EQ(normal.HeadNozzleOfStep, 48);
+    int passes[5] = {};
+    int count = 5;
+    EXPECT_TRUE(QV_CaliConfig_Step_CaliPassNum_SupportList_Get(passes, count));
+    EXPECT_THAT(passes, ElementsAre(2, 3, 4, 6, 8));
+}
+
+TEST(StepResults, AMissingFileGivesTheDefaultBaseStep) {
+    InstallSamplePrinter();
+    fs::remove(SampleFile("CaliInfo_Step.xml"));
+    ASSERT_TRUE(StartSamplePrinter());
+    SSingleStepParam step{};
+    EXPECT_TRUE(QV_CaliInfo_Step_BaseStepParam_Get(step));
+    EXPECT_THAT(step, Step(1, 18, 0));
+    EXPECT_EQ(QV_CaliInfo_Step_PulsePerHeadNozzle(), 18.0);
+    EXPECT_TRUE(QV_CaliInfo_Step_StepParam_Get(100, step));
+    EXPECT_THAT(step, Step(100, 1800, 0));
+}
+
+TEST(StepResults, AFeedIsCalibratedOrDerivedFromTheBaseStep) {
+    ASSERT_TRUE(StartSamplePrinter());
+    ASSERT_TRUE(QV_CaliInfo_Step_BaseStepParam_Set({10, 181, 5}));
+    EXPECT_THAT(ReadXml(SampleFile("CaliInfo_Step.xml")),
+                "<BaseStep HeadNozzle=\"10\" Pulse=\"181\" CorrectDetailNozzle=\"5\"/><StepArray/>");
+    SSingleStepParam step{};
+    EXPECT_TRUE(QV_CaliInfo_Step_StepParam_Get(4, step));
+    EXPECT_THAT(step, Step(4, 68, 0));
+    EXPECT_EQ(QV_CaliInfo_Step_PulsePerHeadNozzle(), 181 / 10.5);
+
+    ASSERT_TRUE(QV_CaliInfo_Step_StepParam_Set({4, 70, 2}));
+    ASSERT_TRUE(QV_CaliInfo_Step_StepParam_Set({8, 140, 0}));
+    ASSERT_TRUE(QV_CaliInfo_Step_StepParam_Set({4, 71, 1}));
+    EXPECT_TRUE(QV_CaliInfo_Step_StepParam_Get(4, step));
+    EXPECT_THAT(step, Step(4, 71, 1));
+    EXPECT_THAT(ReadXml(SampleFile("CaliInfo_Step.xml")),
+                HasSubstr("<StepArray><SubItem HeadNozzle=\"4\" Pulse=\"71\" CorrectDetailNozzle=\"1\"/>"
+                          "<SubItem HeadNozzle=\"8\" Pulse=\"140\" CorrectDetailNozzle=\"0\"/></StepArray>"));
+
+    ASSERT_TRUE(QV_CaliInfo_Step_StepParam_Reset(4));
+    ASSERT_TRUE(QV_CaliInfo_Step_StepParam_Reset(5));
+    EXPECT_THAT(ReadXml(SampleFile("CaliInfo_Step.xml")),
+                HasSubstr("<StepArray><SubItem HeadNozzle=\"8\" Pulse=\"140\" CorrectDetailNozzle=\"0\"/></StepArray>"));
+}
+
+TEST(StepResults, ANewBaseStepEmptiesTheFeedsEvenIfItIsNotSaved) {
+    ASSERT_TRUE(StartSamplePrinter());
+    LogCapture log;
+    EXPECT_FALSE(QV_CaliInfo_Step_BaseStepParam_Set({1, 0, 0}));
+    EXPECT_THAT(log.Take(), Failures(2));
+    SSingleStepParam step{};
+    EXPECT_TRUE(QV_CaliInfo_Step_StepParam_Get(96, step));
+    EXPECT_THAT(step, Step(96, 1742, 0));
+
+    BlockSaves(QV_CaliInfo_Step());
+    EXPECT_FALSE(QV_CaliInfo_Step_BaseStepParam_Set({1, 20, 0}));
+    EXPECT_TRUE(QV_CaliInfo_Step_StepParam_Get(96, step));
+    EXPECT_THAT(step, Step(96, 1920, 0));
+}
+
+TEST(StepResults, ABaseStepOfNoLengthOrAPulseThatDoesNotFitFails) {
+    CSerialize_CaliInfo_Step results;
+    ASSERT_TRUE(Load(results, "<BaseStep HeadNozzle=\"0\"/><StepArray><SubItem HeadNozzle=\"3\" Pulse=\"5\" "
+                              "CorrectDetailNozzle=\"2\"/><SubItem HeadNozzle=\"6\" Pulse=\"9\"/><x/></StepArray>"));
+    LogCapture log;
+    SSingleStepParam step{7, 7, 7};
+    EXPECT_EQ(results.PulsePerHeadNozzle(), 0.0);
+    EXPECT_FALSE(results.StepParam_Get(5, step));
+    EXPECT_THAT(step, Step(7, 7, 7));
+    EXPECT_TRUE(results.StepParam_Get(6, step));
+    EXPECT_THAT(step, Step(6, 9, 0));
+    EXPECT_THAT(log.Take(), Failures(2));
+
+    ASSERT_TRUE(Load(results, "<BaseStep HeadNozzle=\"1\" Pulse=\"2147483647\"/>"));
+    EXPECT_FALSE(results.StepParam_Get(2, step));
+    EXPECT_FALSE(results.StepParam_Get(-2, step));
+    EXPECT_TRUE(results.StepParam_Get(1, step));
+    EXPECT_THAT(step, Step(1, std::numeric_limits<int>::max(), 0));
+    EXPECT_THAT(log.Take(), Failures(2));
+}
+
+}  // namespace
+}  // namespace test

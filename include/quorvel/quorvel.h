@@ -16,6 +16,7 @@
 #include "quorvel/export.h"
 #include "quorvel/framework/framework.h"
 #include "quorvel/job/job.h"
+#include "quorvel/layout/layout.h"
 
 extern "C" {
 

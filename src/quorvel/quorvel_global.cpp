@@ -50,8 +50,12 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     HeadBoardType_Set(headBoardType);
     // clang-format off
     const bool loaded = Load(m_PrinterProperty)
+        && Load(m_Resolution)
         && Load(m_OverlapInfo)
+        && Load(m_CartUnit)
+        && Load(m_HeadLayoutInfo)
         && LoadOrRewrite(m_BasicConfig)
+        && Load(m_ActualHeadLayoutInfo)
         && Load(m_CaliConfig_Step)
         && Load(m_CaliInfo_Step)
         && Load(m_CaliConfig_NozzleAbandon)
@@ -71,8 +75,24 @@ CSerialize_PrinterProperty* QV_PrinterProperty() {
     return &Registry().m_PrinterProperty;
 }
 
+CSerialize_Resolution& QV_Resolution() {
+    return Registry().m_Resolution;
+}
+
+CSerialize_CartUnit* QV_CartInfo() {
+    return &Registry().m_CartUnit;
+}
+
+CSerialize_HeadLayoutInfo* QV_HeadLayoutInfo() {
+    return &Registry().m_HeadLayoutInfo;
+}
+
 CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
+}
+
+CSerialize_ActualHeadLayoutInfo* QV_ActualHeadLayout() {
+    return &Registry().m_ActualHeadLayoutInfo;
 }
 
 CSerialize_CaliConfig_Step& QV_CaliConfig_Step() {

@@ -19,8 +19,12 @@ public:
 
     // In the order of loading. The printer property is first because it names the folder of the others.
     CSerialize_PrinterProperty m_PrinterProperty;
+    CSerialize_Resolution m_Resolution;
     CSerialize_OverlapInfo m_OverlapInfo;
+    CSerialize_CartUnit m_CartUnit;
+    CSerialize_HeadLayoutInfo m_HeadLayoutInfo;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_ActualHeadLayoutInfo m_ActualHeadLayoutInfo;
     CSerialize_CaliConfig_Step m_CaliConfig_Step;
     CSerialize_CaliInfo_Step m_CaliInfo_Step;
     CSerialize_CaliConfig_NozzleAbandon m_CaliConfig_NozzleAbandon;

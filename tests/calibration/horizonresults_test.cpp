@@ -13,7 +13,8 @@ constexpr SHorizonCaliInfo_Key kSlow360{1, 360, EWaveformMode::_02};
 constexpr const char* kTwoEntries =
     "<CaliInfo_Horizon_Array><CaliInfo_Horizon><HorizonCaliInfo_Key WaveformMode=\"_01\" XResolution=\"720\" "
     "Speed=\"2\"/><BidirCali_Left2Right>1.5</BidirCali_Left2Right><UnitHorizonInfoArray>"
-    "<SubItem UnitId=\"1\" Left2Right=\"7\" Right2Left=\"-7\"/><SubItem UnitId=\"2\" Left2Right=\"3\" Right2Left=\"4\"/>"
+    "<SubItem UnitId=\"1\" Left2Right=\"7\" Right2Left=\"-7\"/><SubItem UnitId=\"2\" Left2Right=\"3\" "
+    "Right2Left=\"4\"/>"
     "</UnitHorizonInfoArray></CaliInfo_Horizon><CaliInfo_Horizon><HorizonCaliInfo_Key WaveformMode=\"_02\" "
     "XResolution=\"360\" Speed=\"1\"/><BidirCali_Left2Right>2</BidirCali_Left2Right><UnitHorizonInfoArray>"
     "<SubItem UnitId=\"1\" Left2Right=\"10\" Right2Left=\"20\"/></UnitHorizonInfoArray></CaliInfo_Horizon>"
@@ -68,13 +69,13 @@ TEST(HorizonResults, AnUncalibratedKeyFallsBackToTheNearestEntry) {
         float bidir;
     };
     const Case cases[] = {
-        {kFast720, 2, 3, 4, 1.5F},                          // the key itself
-        {kFast720, 5, 0, 0, 1.5F},                          // a unit that it lacks
-        {{2, 720, EWaveformMode::_03}, 1, 7, -7, 1.5F},     // same resolution: unscaled, bidirectional by speed
-        {{1, 720, EWaveformMode::_01}, 1, 7, -7, 0.75F},    // ... and by another speed
-        {{1, 1440, EWaveformMode::_01}, 1, 3, -3, 1.5F},    // the first entry, by speed; bidirectional by both
-        {{3, 1080, EWaveformMode::_02}, 2, 4, 6, 3.375F},   // 3 * 1.5 / 720 * 1080 ... in the stated order
-        {kSlow360, 1, 10, 20, 2.0F},                        // the second entry's own key
+        {kFast720, 2, 3, 4, 1.5F},                         // the key itself
+        {kFast720, 5, 0, 0, 1.5F},                         // a unit that it lacks
+        {{2, 720, EWaveformMode::_03}, 1, 7, -7, 1.5F},    // same resolution: unscaled, bidirectional by speed
+        {{1, 720, EWaveformMode::_01}, 1, 7, -7, 0.75F},   // ... and by another speed
+        {{1, 1440, EWaveformMode::_01}, 1, 3, -3, 1.5F},   // the first entry, by speed; bidirectional by both
+        {{3, 1080, EWaveformMode::_02}, 2, 4, 6, 3.375F},  // 3 * 1.5 / 720 * 1080 ... in the stated order
+        {kSlow360, 1, 10, 20, 2.0F},                       // the second entry's own key
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key.XResolution);
@@ -183,8 +184,9 @@ TEST(HorizonResults, ReadsTolerantlyAndTheFirstOfTwoCounts) {
                      "Right2Left=\"1\"/><Item/></UnitHorizonInfoArray></CaliInfo_Horizon><CaliInfo_Horizon>"
                      "<HorizonCaliInfo_Key Speed=\"1\" XResolution=\"2\"/><UnitHorizonInfoArray><SubItem UnitId=\"4\" "
                      "Left2Right=\"8\"/></UnitHorizonInfoArray></CaliInfo_Horizon></CaliInfo_Horizon_Array>"));
-    EXPECT_THAT(log.Take(), ElementsAre("name = Other", "node name = x", "node name = y",
-                                        "can not match the enum string : _1", "attribute name = z", "node name = Item"));
+    EXPECT_THAT(log.Take(),
+                ElementsAre("name = Other", "node name = x", "node name = y", "can not match the enum string : _1",
+                            "attribute name = z", "node name = Item"));
     SHorizonCaliInfo_Unit unit{4, 0, 0};
     ASSERT_TRUE(results.HorizonCaliInfo_ByUnitId({1, 2, EWaveformMode::None}, unit));
     EXPECT_THAT(unit, Offsets(0, 1));
@@ -218,6 +220,63 @@ TEST(HorizonResults, ABufferTooSmallIsLeftAlone) {
     SHorizonCaliInfo_Unit unit{2, 0, 0};
     ASSERT_TRUE(copy.HorizonCaliInfo_ByUnitId(kFast720, unit));
     EXPECT_THAT(unit, Offsets(3, 4));
+}
+
+TEST(HorizonResults, ReBasingCompletesEachEntryAndMakesTheBaseUnitZero) {
+    ASSERT_TRUE(StartSamplePrinter());
+    std::string thirteen;
+    for (int unit = 0; unit < 13; ++unit)
+        thirteen += "<SubItem UnitId=\"" + std::to_string(unit) + "\" Left2Right=\"1\"/>";
+    ASSERT_TRUE(Load(QV_CaliInfo_Horizon(),
+                     "<CaliInfo_Horizon_Array><CaliInfo_Horizon><HorizonCaliInfo_Key XResolution=\"720\" Speed=\"1\"/>"
+                     "<BidirCali_Left2Right>3</BidirCali_Left2Right><UnitHorizonInfoArray>"
+                     "<SubItem UnitId=\"7\" Left2Right=\"5\" Right2Left=\"6\"/>"
+                     "<SubItem UnitId=\"2\" Left2Right=\"7\" Right2Left=\"9\"/></UnitHorizonInfoArray>"
+                     "</CaliInfo_Horizon><CaliInfo_Horizon><HorizonCaliInfo_Key XResolution=\"360\" Speed=\"1\"/>"
+                     "<UnitHorizonInfoArray><SubItem UnitId=\"7\" Left2Right=\"4\"/></UnitHorizonInfoArray>"
+                     "</CaliInfo_Horizon><CaliInfo_Horizon><HorizonCaliInfo_Key XResolution=\"1440\" Speed=\"1\"/>"
+                     "<UnitHorizonInfoArray>" +
+                         thirteen +
+                         "</UnitHorizonInfoArray></CaliInfo_Horizon>"
+                         "</CaliInfo_Horizon_Array>"));
+    ASSERT_TRUE(QV_CaliInfo_Horizon().AdjustParam_By_BaseDrawUnitId(2));
+
+    const std::vector<CCaliInfo_Horizon*>& entries =
+        QV_CaliInfo_Horizon().HorizonInfoManager_Get().All_CaliInfo_Horizon_Get();
+    ASSERT_EQ(entries.size(), 3U);
+    // Sorted by the save: 360, 720, 1440.
+    const std::vector<SHorizonCaliInfo_Unit>& lacking = entries[0]->UnitList;
+    ASSERT_EQ(lacking.size(), 12U);
+    EXPECT_THAT(lacking[0], Offsets(4, 0));
+    EXPECT_EQ(lacking[1].UnitId, 0);
+    EXPECT_EQ(lacking[11].UnitId, 11);
+    const std::vector<SHorizonCaliInfo_Unit>& based = entries[1]->UnitList;
+    ASSERT_EQ(based.size(), 12U);
+    EXPECT_THAT(based[0], Offsets(-2, -3));
+    EXPECT_THAT(based[1], Offsets(0, 0));
+    EXPECT_EQ(based[2].UnitId, 0);
+    EXPECT_THAT(based[2], Offsets(-7, -9));
+    EXPECT_EQ(entries[1]->BidirCali_Left2Right, 3.0F);
+    EXPECT_EQ(entries[2]->UnitList.size(), 13U);
+    EXPECT_THAT(entries[2]->UnitList[4], Offsets(0, 0));
+    EXPECT_THAT(ReadXml(FileOf(QV_CaliInfo_Horizon())),
+                HasSubstr("<SubItem UnitId=\"7\" Left2Right=\"-2\" Right2Left=\"-3\"/>"));
+}
+
+TEST(HorizonResults, AReBasingThatDoesNotFitChangesNothing) {
+    ASSERT_TRUE(StartSamplePrinter());
+    ASSERT_TRUE(Load(QV_CaliInfo_Horizon(),
+                     "<CaliInfo_Horizon_Array><CaliInfo_Horizon><UnitHorizonInfoArray>"
+                     "<SubItem UnitId=\"1\" Left2Right=\"1\"/></UnitHorizonInfoArray></CaliInfo_Horizon>"
+                     "<CaliInfo_Horizon><HorizonCaliInfo_Key Speed=\"1\"/><UnitHorizonInfoArray>"
+                     "<SubItem UnitId=\"0\" Left2Right=\"-2147483648\"/><SubItem UnitId=\"1\" Left2Right=\"1\"/>"
+                     "</UnitHorizonInfoArray></CaliInfo_Horizon></CaliInfo_Horizon_Array>"));
+    const std::string before = ReadFile(FileOf(QV_CaliInfo_Horizon()));
+    LogCapture log;
+    EXPECT_FALSE(QV_CaliInfo_Horizon().AdjustParam_By_BaseDrawUnitId(1));
+    EXPECT_THAT(log.Take(), Failures(2));
+    EXPECT_EQ(ReadFile(FileOf(QV_CaliInfo_Horizon())), before);
+    EXPECT_EQ(QV_CaliInfo_Horizon().HorizonInfoManager_Get().All_CaliInfo_Horizon_Get()[0]->UnitList.size(), 1U);
 }
 
 }  // namespace

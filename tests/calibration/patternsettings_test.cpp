@@ -206,8 +206,9 @@ TEST(CaliConfigNozzleAbandon, ReadsAnEntryFromZeroAndAddsToWhatIsHeld) {
     ASSERT_TRUE(config.Deserialize());
     EXPECT_EQ(config.UNA_UnitCount_Get(), 2);
     EXPECT_EQ(config.UnitInfo_NozzleAbandon_Get().count, 2);
-    EXPECT_FALSE(Load(config, "<UnitAbandonNozzleParam_Array><SubItem><VecAbandonNozzleIndex>3,,4"
-                              "</VecAbandonNozzleIndex></SubItem></UnitAbandonNozzleParam_Array>"));
+    EXPECT_FALSE(Load(config,
+                      "<UnitAbandonNozzleParam_Array><SubItem><VecAbandonNozzleIndex>3,,4"
+                      "</VecAbandonNozzleIndex></SubItem></UnitAbandonNozzleParam_Array>"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "quorvel/calibration/calibration.h"
+#include "quorvel/layout/serialize_cartunit.h"
 #include "support/test.h"
 
 namespace test {
@@ -101,8 +102,9 @@ TEST(StepResults, AFeedIsCalibratedOrDerivedFromTheBaseStep) {
 
     ASSERT_TRUE(QV_CaliInfo_Step_StepParam_Reset(4));
     ASSERT_TRUE(QV_CaliInfo_Step_StepParam_Reset(5));
-    EXPECT_THAT(ReadXml(SampleFile("CaliInfo_Step.xml")),
-                HasSubstr("<StepArray><SubItem HeadNozzle=\"8\" Pulse=\"140\" CorrectDetailNozzle=\"0\"/></StepArray>"));
+    EXPECT_THAT(
+        ReadXml(SampleFile("CaliInfo_Step.xml")),
+        HasSubstr("<StepArray><SubItem HeadNozzle=\"8\" Pulse=\"140\" CorrectDetailNozzle=\"0\"/></StepArray>"));
 }
 
 TEST(StepResults, ANewBaseStepEmptiesTheFeedsEvenIfItIsNotSaved) {
@@ -122,8 +124,9 @@ TEST(StepResults, ANewBaseStepEmptiesTheFeedsEvenIfItIsNotSaved) {
 
 TEST(StepResults, ABaseStepOfNoLengthOrAPulseThatDoesNotFitFails) {
     CSerialize_CaliInfo_Step results;
-    ASSERT_TRUE(Load(results, "<BaseStep HeadNozzle=\"0\"/><StepArray><SubItem HeadNozzle=\"3\" Pulse=\"5\" "
-                              "CorrectDetailNozzle=\"2\"/><SubItem HeadNozzle=\"6\" Pulse=\"9\"/><x/></StepArray>"));
+    ASSERT_TRUE(Load(results,
+                     "<BaseStep HeadNozzle=\"0\"/><StepArray><SubItem HeadNozzle=\"3\" Pulse=\"5\" "
+                     "CorrectDetailNozzle=\"2\"/><SubItem HeadNozzle=\"6\" Pulse=\"9\"/><x/></StepArray>"));
     LogCapture log;
     SSingleStepParam step{7, 7, 7};
     EXPECT_EQ(results.PulsePerHeadNozzle(), 0.0);
@@ -139,6 +142,44 @@ TEST(StepResults, ABaseStepOfNoLengthOrAPulseThatDoesNotFitFails) {
     EXPECT_TRUE(results.StepParam_Get(1, step));
     EXPECT_THAT(step, Step(1, std::numeric_limits<int>::max(), 0));
     EXPECT_THAT(log.Take(), Failures(2));
+}
+
+MATCHER_P6(Pixels, negative, positive, width, count, horizontal, vertical, "") {
+    return arg.NegativeOffset == negative && arg.PositiveOffset == positive && arg.Width_pixel == width &&
+           arg.Count == count && arg.Interval_Hor_pixel == horizontal && arg.Interval_Ver_pixel == vertical;
+}
+
+TEST(StepSettings, FlagLinesInPixelsAreNeverShorterThanOne) {
+    ASSERT_TRUE(StartSamplePrinter());
+    ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({4, 192, 150}));
+    CSerialize_CaliConfig_Step settings;
+    // 1 / 25.4 * 720 + 0.5 = 28.85 and 0.5 / 25.4 * 600 + 0.5 = 12.31, truncated; 0.01 mm is under half a pixel.
+    ASSERT_TRUE(Load(settings,
+                     "<StepConfig_FlagLine NegativeOffset=\"-3\" PositiveOffset=\"3\" Width_mm=\"1\" "
+                     "Count=\"5\" Interval_Hor_mm=\"0.01\" Interval_Ver_mm=\"0.5\"/>"));
+    SStepConfig_FlagLine_Pixel pixels{};
+    EXPECT_TRUE(settings.StepConfig_FlagLine_Get(720, pixels));
+    EXPECT_THAT(pixels, Pixels(-3, 3, 28, 5, 1, 12));
+    EXPECT_TRUE(settings.StepConfig_FlagLine_Get(-720, pixels));
+    EXPECT_THAT(pixels, Pixels(-3, 3, 1, 5, 1, 12));
+    ASSERT_TRUE(Load(settings, "<StepConfig_FlagLine Width_mm=\"3e38\"/>"));
+    EXPECT_TRUE(settings.StepConfig_FlagLine_Get(720, pixels));
+    EXPECT_EQ(pixels.Width_pixel, 1);
+}
+
+TEST(StepResults, PulsesPerInchFollowTheHeadResolution) {
+    ASSERT_TRUE(StartSamplePrinter());
+    ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({4, 192, 150}));
+    ASSERT_TRUE(QV_CaliInfo_Step_BaseStepParam_Set({1, 18, 0}));
+    EXPECT_EQ(QV_CaliInfo_Step_PulsePerInch(), 18.0 * 600);
+    ASSERT_TRUE(QV_CaliInfo_Step_BaseStepParam_Set({10, 181, 5}));
+    EXPECT_EQ(QV_CaliInfo_Step_PulsePerInch(), 181 / 10.5 * 600);
+
+    CSerialize_CaliInfo_Step results;
+    ASSERT_TRUE(Load(results, "<BaseStep HeadNozzle=\"-1\" CorrectDetailNozzle=\"10\"/>"));
+    LogCapture log;
+    EXPECT_EQ(results.PulsePerInch(), 0.0);
+    EXPECT_THAT(log.Take(), Failures(1));
 }
 
 }  // namespace

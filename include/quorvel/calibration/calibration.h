@@ -2,6 +2,7 @@
 #pragma once
 
 #include "quorvel/calibration/serialize_caliconfig_checknozzle.h"
+#include "quorvel/calibration/serialize_caliconfig_mechanical.h"
 #include "quorvel/calibration/serialize_caliconfig_nozzleabandon.h"
 #include "quorvel/calibration/serialize_caliconfig_pattern.h"
 #include "quorvel/calibration/serialize_caliconfig_step.h"

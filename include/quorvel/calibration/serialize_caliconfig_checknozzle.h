@@ -50,7 +50,8 @@ private:
     bool Read_UnitInfo_CheckNozzle_Array(tam::XmlNode* node);
     bool Write_UnitInfo_CheckNozzle_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
     bool Read_UnitInfo_CheckNozzle(tam::XmlNode* node);
-    bool Write_UnitInfo_CheckNozzle(tam::XmlDocument& doc, tam::XmlNode* parent, const SUnitInfo_CheckNozzle& unit) const;
+    bool Write_UnitInfo_CheckNozzle(tam::XmlDocument& doc, tam::XmlNode* parent,
+                                    const SUnitInfo_CheckNozzle& unit) const;
 
     SCaliParam_CheckNozzle m_CheckNozzleParam{};
     std::vector<SUnitInfo_CheckNozzle> m_UnitInfo_CheckNozzle;

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "quorvel/layout/serialize_cartunit.h"
 #include "quorvel/support/checked.h"
 #include "quorvel/support/lists.h"
 #include "quorvel/support/log.h"
@@ -147,7 +148,7 @@ CCaliInfo_Horizon* CCaliInfo_Horizon_Manager::FindByResolution(int xResolution) 
 }
 
 bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Get(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit* buffer,
-                                                     int count) const {
+                                                    int count) const {
     const CCaliInfo_Horizon* entry = Find(key);
     return entry != nullptr && entry->HorizonCaliInfo_Get(buffer, count);
 }
@@ -215,7 +216,7 @@ CCaliInfo_Horizon* CCaliInfo_Horizon_Manager::Clone_By_Match_Key(const SHorizonC
 }
 
 bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Update_ByUnitId(const SHorizonCaliInfo_Key& key,
-                                                                 const SHorizonCaliInfo_Unit& unit) {
+                                                                const SHorizonCaliInfo_Unit& unit) {
     if (CCaliInfo_Horizon* held = Find(key)) {
         Store(*held, unit);
         return true;
@@ -255,6 +256,35 @@ bool CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Update(const SHorizonCaliIn
     entry.Key = key;
     entry.BidirCali_Left2Right = value;
     return CaliInfo_Horizon_Add(entry);
+}
+
+bool CCaliInfo_Horizon_Manager::AdjustParam_By_BaseDrawUnitId(int baseUnitId) {
+    const std::vector<SCartUnitInfo>& cart = QV_CartInfo()->CartUnitInfo_GetAll();
+    // Every entry is re-based in a copy first, so that an offset that does not fit changes nothing.
+    std::vector<Units> rebased;
+    rebased.reserve(m_List.size());
+    for (const CCaliInfo_Horizon* entry : m_List) {
+        Units units = entry->UnitList;
+        if (units.size() < cart.size()) {
+            for (const SCartUnitInfo& cartUnit : cart) {
+                if (!FindBy(units, &SHorizonCaliInfo_Unit::UnitId, cartUnit.UnitId))
+                    units.push_back({cartUnit.UnitId, 0, 0});
+            }
+        }
+        const SHorizonCaliInfo_Unit* base = FindBy(units, &SHorizonCaliInfo_Unit::UnitId, baseUnitId);
+        const std::int64_t baseLeft = base ? base->Left2Right : 0;
+        const std::int64_t baseRight = base ? base->Right2Left : 0;
+        for (SHorizonCaliInfo_Unit& unit : units) {
+            const std::optional<int> left = Fit<int>(unit.Left2Right - baseLeft);
+            const std::optional<int> right = Fit<int>(unit.Right2Left - baseRight);
+            if (!left || !right) return QV_FAILURE();
+            unit.Left2Right = *left;
+            unit.Right2Left = *right;
+        }
+        rebased.push_back(std::move(units));
+    }
+    for (std::size_t i = 0; i < m_List.size(); ++i) m_List[i]->UnitList = std::move(rebased[i]);
+    return true;
 }
 
 bool CCaliInfo_Horizon_Manager::Compare_Ptr_CaliInfo_Horizon(const CCaliInfo_Horizon* left,

@@ -22,7 +22,8 @@ bool QV_CaliConfig_NozzleAbandon_UNA_Param_Clear(bool save) {
 }
 
 bool QV_CaliConfig_NozzleAbandon_UNA_Param_Get(int unitId, int* buffer, int& count) {
-    return quorvel::Guard(QV_HERE, false, [&] { return QV_CaliConfig_NozzleAbandon()->UNA_Param_Get(unitId, buffer, count); });
+    return quorvel::Guard(QV_HERE, false,
+                          [&] { return QV_CaliConfig_NozzleAbandon()->UNA_Param_Get(unitId, buffer, count); });
 }
 
 bool QV_CaliConfig_NozzleAbandon_UNA_Param_Set(int unitId, const int* indices, int n, bool save) {

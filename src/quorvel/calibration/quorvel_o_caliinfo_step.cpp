@@ -26,3 +26,7 @@ bool QV_CaliInfo_Step_StepParam_Reset(int headNozzle) {
 double QV_CaliInfo_Step_PulsePerHeadNozzle() {
     return QV_CaliInfo_Step().PulsePerHeadNozzle();
 }
+
+double QV_CaliInfo_Step_PulsePerInch() {
+    return QV_CaliInfo_Step().PulsePerInch();
+}

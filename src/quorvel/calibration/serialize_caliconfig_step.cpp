@@ -1,6 +1,9 @@
 #include "quorvel/calibration/serialize_caliconfig_step.h"
 
+#include <cstdint>
+
 #include "quorvel/calibration/calibration_common.h"
+#include "quorvel/layout/serialize_cartunit.h"
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/xml.h"
@@ -81,4 +84,11 @@ bool CSerialize_CaliConfig_Step::StepConfig_Normal_Set(const SStepConfig_Normal&
 
 bool CSerialize_CaliConfig_Step::CaliPassNum_SupportList_Get(int* buffer, int& count) const {
     return calibration::SupportList_CopyOut(m_CaliPassNum, buffer, count);
+}
+
+bool CSerialize_CaliConfig_Step::StepConfig_FlagLine_Get(int xResolution, SStepConfig_FlagLine_Pixel& out) const {
+    const SCartHeadBaseInfo& head = QV_CartInfo()->CartHeadBaseInfo_Get();
+    const auto headResolution = static_cast<double>(std::int64_t{head.UnitCount} * head.UnitYResolution);
+    out = calibration::FlagLine_Pixel(m_FlagLine, xResolution, headResolution);
+    return true;
 }

@@ -48,3 +48,7 @@ bool CSerialize_CaliInfo_Horizon::HorizonCaliInfo_Update_ByUnitId(const SHorizon
 bool CSerialize_CaliInfo_Horizon::BiDir_Left2Right_Update(const SHorizonCaliInfo_Key& key, float value) {
     return QV_CHECK(m_Manager.BidirCali_Left2Right_Update(key, value)) && QV_CHECK(Serialize());
 }
+
+bool CSerialize_CaliInfo_Horizon::AdjustParam_By_BaseDrawUnitId(int baseUnitId) {
+    return QV_CHECK(m_Manager.AdjustParam_By_BaseDrawUnitId(baseUnitId)) && QV_CHECK(Serialize());
+}

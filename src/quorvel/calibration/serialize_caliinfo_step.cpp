@@ -1,8 +1,10 @@
 #include "quorvel/calibration/serialize_caliinfo_step.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "quorvel/layout/serialize_cartunit.h"
 #include "quorvel/support/checked.h"
 #include "quorvel/support/lists.h"
 #include "quorvel/support/log.h"
@@ -100,4 +102,14 @@ double CSerialize_CaliInfo_Step::PulsePerHeadNozzle() const {
         return 0.0;
     }
     return m_BaseStep.Pulse / length;
+}
+
+double CSerialize_CaliInfo_Step::PulsePerInch() const {
+    const double length = BaseStepLength();
+    if (length == 0.0) {
+        QV_FAILURE();
+        return 0.0;
+    }
+    const SCartHeadBaseInfo& head = QV_CartInfo()->CartHeadBaseInfo_Get();
+    return m_BaseStep.Pulse / length * static_cast<double>(std::int64_t{head.UnitCount} * head.UnitYResolution);
 }

@@ -53,6 +53,7 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_Resolution)
         && Load(m_OverlapInfo)
         && Load(m_CartUnit)
+        && Load(m_ColorGroupInfo)
         && Load(m_HeadLayoutInfo)
         && LoadOrRewrite(m_BasicConfig)
         && Load(m_ActualHeadLayoutInfo)
@@ -60,7 +61,8 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_CaliInfo_Step)
         && Load(m_CaliConfig_NozzleAbandon)
         && Load(m_CaliInfo_Horizon)
-        && LoadOrRewrite(m_CaliConfig_Pattern);
+        && LoadOrRewrite(m_CaliConfig_Pattern)
+        && Load(m_CaliInfo_Vertical);
     // clang-format on
     return QV_CHECK(loaded);
 }
@@ -81,6 +83,10 @@ CSerialize_Resolution& QV_Resolution() {
 
 CSerialize_CartUnit* QV_CartInfo() {
     return &Registry().m_CartUnit;
+}
+
+CSerialize_ColorGroupInfo* QV_ColorGroup() {
+    return &Registry().m_ColorGroupInfo;
 }
 
 CSerialize_HeadLayoutInfo* QV_HeadLayoutInfo() {
@@ -113,4 +119,8 @@ CSerialize_CaliInfo_Horizon& QV_CaliInfo_Horizon() {
 
 CSerialize_CaliConfig_Pattern& QV_CaliConfig_Pattern() {
     return Registry().m_CaliConfig_Pattern;
+}
+
+CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
+    return &Registry().m_CaliInfo_Vertical;
 }

@@ -22,6 +22,7 @@ public:
     CSerialize_Resolution m_Resolution;
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_CartUnit m_CartUnit;
+    CSerialize_ColorGroupInfo m_ColorGroupInfo;
     CSerialize_HeadLayoutInfo m_HeadLayoutInfo;
     CSerialize_BasicConfig m_BasicConfig;
     CSerialize_ActualHeadLayoutInfo m_ActualHeadLayoutInfo;
@@ -30,6 +31,7 @@ public:
     CSerialize_CaliConfig_NozzleAbandon m_CaliConfig_NozzleAbandon;
     CSerialize_CaliInfo_Horizon m_CaliInfo_Horizon;
     CSerialize_CaliConfig_Pattern m_CaliConfig_Pattern;
+    CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

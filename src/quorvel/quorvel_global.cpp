@@ -62,6 +62,7 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_CaliConfig_NozzleAbandon)
         && Load(m_CaliInfo_Horizon)
         && LoadOrRewrite(m_CaliConfig_Pattern)
+        && Load(m_CaliConfig_Horizon)
         && Load(m_CaliInfo_Vertical);
     // clang-format on
     return QV_CHECK(loaded);
@@ -119,6 +120,10 @@ CSerialize_CaliInfo_Horizon& QV_CaliInfo_Horizon() {
 
 CSerialize_CaliConfig_Pattern& QV_CaliConfig_Pattern() {
     return Registry().m_CaliConfig_Pattern;
+}
+
+CSerialize_CaliConfig_Horizon& QV_CaliConfig_Horizon() {
+    return Registry().m_CaliConfig_Horizon;
 }
 
 CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {

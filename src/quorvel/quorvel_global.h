@@ -31,6 +31,7 @@ public:
     CSerialize_CaliConfig_NozzleAbandon m_CaliConfig_NozzleAbandon;
     CSerialize_CaliInfo_Horizon m_CaliInfo_Horizon;
     CSerialize_CaliConfig_Pattern m_CaliConfig_Pattern;
+    CSerialize_CaliConfig_Horizon m_CaliConfig_Horizon;
     CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
 
     std::atomic<bool> m_IsInitComplete = false;

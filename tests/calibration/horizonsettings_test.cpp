@@ -107,6 +107,9 @@ TEST(HorizonSettings, WithoutThePatternLayoutGroupThereIsNoBaseDrawUnit) {
     LogCapture log;
     EXPECT_EQ(QV_CaliConfig_Horizon_BaseDrawUnitId_Get(), -1);
     EXPECT_THAT(log.Take(), ElementsAre("None color group key = Pattern_Layout"));
+    EXPECT_EQ(QV_CaliConfig_Step_HeadNozzleCount(), 0);
+    EXPECT_THAT(log.Take(), ElementsAre("None color group key = Pattern_Layout", "failure"));
+    EXPECT_EQ(QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max_Color(), -25);
 }
 
 }  // namespace

@@ -167,6 +167,64 @@ TEST(StepSettings, FlagLinesInPixelsAreNeverShorterThanOne) {
     EXPECT_EQ(pixels.Width_pixel, 1);
 }
 
+TEST(StepSettings, NozzleCountsOfTheDrawingColour) {
+    ASSERT_TRUE(StartSamplePrinter());
+    // Colour 0 of "Pattern_Layout": unit 0 on head 0 and unit 6 on head 1, 192 nozzles each. The flag lines take
+    // 5 + 5 + 1 + 2 * (6 + 1) nozzles, 6 being 0.5 mm at 300 dpi.
+    EXPECT_EQ(QV_CaliConfig_Step_ColorNozzleCount(), 384);
+    EXPECT_EQ(QV_CaliConfig_Step_HeadNozzleCount(), 192);
+    EXPECT_EQ(QV_CaliConfig_Step_SingleFlagLineAreaHeight(), 25);
+    EXPECT_EQ(QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max(), 167);
+    EXPECT_EQ(QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max_Head(), 167);
+    EXPECT_EQ(QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max_Color(), 359);
+    EXPECT_EQ(QV_CaliConfig_Step_BaseStepHeadNozzleCount_Current(), 150);
+
+    struct Case {
+        int nozzles;
+        int count;
+        int percent;
+        int height;
+        int current;
+    };
+    // With four units of 150 dpi a head, 0.5 mm is 12 nozzles.
+    const Case cases[] = {
+        {52, 5, 50, 59, -3},  // 52 - 59 = -7, halved toward zero
+        {66, 5, 50, 59, 3},
+        {66, 0, 100, -6, 72},  // no flag line takes away one interval
+    };
+    ASSERT_TRUE(Load(QV_CaliConfig_Step(), "<StepConfig_FlagLine NegativeOffset=\"-3\" PositiveOffset=\"3\" "
+                                           "Interval_Ver_mm=\"0.5\"/>"));
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({4, c.nozzles, 150}));
+        ASSERT_TRUE(Load(QV_CaliConfig_Step(), "<StepConfig_FlagLine Count=\"" + std::to_string(c.count) +
+                                                   "\"/><StepConfig_CommonParam><BasicStep_percent>" +
+                                                   std::to_string(c.percent) + "</BasicStep_percent>"
+                                                                               "</StepConfig_CommonParam>"));
+        EXPECT_EQ(QV_CaliConfig_Step_SingleFlagLineAreaHeight(), c.height);
+        EXPECT_EQ(QV_CaliConfig_Step_BaseStepHeadNozzleCount_Current(), c.current);
+    }
+}
+
+TEST(StepSettings, CountsThatCannotBeMadeAreZero) {
+    ASSERT_TRUE(StartSamplePrinter());
+    LogCapture log;
+    ASSERT_TRUE(QV_CaliConfig_Step_Common_Set({100, 9, 0, false}));
+    EXPECT_EQ(QV_CaliConfig_Step_ColorNozzleCount(), 0);
+    EXPECT_THAT(log.Take(), Failures(1));
+    EXPECT_EQ(QV_CaliConfig_Step_HeadNozzleCount(), 0);
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    ASSERT_TRUE(QV_CaliConfig_Step_Common_Set({100, 0, 0, false}));
+    ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({1, 2147483647, 150}));
+    EXPECT_EQ(QV_CaliConfig_Step_ColorNozzleCount(), 0);
+    EXPECT_EQ(QV_CaliConfig_Step_HeadNozzleCount(), 192 * 0 + 2147483647);
+    EXPECT_THAT(log.Take(), Failures(1));
+    ASSERT_TRUE(Load(QV_CaliConfig_Step(), "<StepConfig_FlagLine NegativeOffset=\"-2147483648\" "
+                                           "PositiveOffset=\"2147483647\"/>"));
+    EXPECT_EQ(QV_CaliConfig_Step_SingleFlagLineAreaHeight(), 0);
+    EXPECT_THAT(log.Take(), Failures(1));
+}
+
 TEST(StepResults, PulsesPerInchFollowTheHeadResolution) {
     ASSERT_TRUE(StartSamplePrinter());
     ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({4, 192, 150}));

@@ -68,6 +68,14 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     return QV_CHECK(loaded);
 }
 
+CSerialize_CaliConfig_LineLocation& CQuorvel_Global::Serialize_CaliConfig_LineLocation_Get() {
+    if (!m_pCaliConfig_LineLocation) {
+        m_pCaliConfig_LineLocation.emplace();
+        QV_CHECK(m_pCaliConfig_LineLocation->Deserialize());
+    }
+    return *m_pCaliConfig_LineLocation;
+}
+
 const std::string& quorvel::HeadBoardFolderName() {
     return Registry().m_HeadBoardTypeStr;
 }
@@ -128,4 +136,8 @@ CSerialize_CaliConfig_Horizon& QV_CaliConfig_Horizon() {
 
 CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
     return &Registry().m_CaliInfo_Vertical;
+}
+
+CSerialize_CaliConfig_LineLocation* QV_CaliConfig_LineLocation() {
+    return &Registry().Serialize_CaliConfig_LineLocation_Get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <string>
 
 #include "quorvel/calibration/serialize_overlapinfo.h"
@@ -33,6 +34,10 @@ public:
     CSerialize_CaliConfig_Pattern m_CaliConfig_Pattern;
     CSerialize_CaliConfig_Horizon m_CaliConfig_Horizon;
     CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
+
+    /// Made and loaded by the first call.
+    CSerialize_CaliConfig_LineLocation& Serialize_CaliConfig_LineLocation_Get();
+    std::optional<CSerialize_CaliConfig_LineLocation> m_pCaliConfig_LineLocation;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

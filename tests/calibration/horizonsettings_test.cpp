@@ -50,10 +50,11 @@ TEST(HorizonSettings, TheSelectionCannotBeMadeEmpty) {
 TEST(HorizonSettings, ReadsTolerantly) {
     CSerialize_CaliConfig_Horizon settings;
     LogCapture log;
-    ASSERT_TRUE(Load(settings, "<x/><SelectedUnitIdArray><SubItem UnitId=\"4\" a=\"\" UnitId=\"6\"/><SubItem/><y/>"
-                               "</SelectedUnitIdArray><CaliParam_Horizontal><SubType>Both</SubType><z/>"
-                               "<XResolution>360</XResolution></CaliParam_Horizontal>"
-                               "<Bidirection_DotSizeModeInfo><w/></Bidirection_DotSizeModeInfo>"));
+    ASSERT_TRUE(Load(settings,
+                     "<x/><SelectedUnitIdArray><SubItem UnitId=\"4\" a=\"\" UnitId=\"6\"/><SubItem/><y/>"
+                     "</SelectedUnitIdArray><CaliParam_Horizontal><SubType>Both</SubType><z/>"
+                     "<XResolution>360</XResolution></CaliParam_Horizontal>"
+                     "<Bidirection_DotSizeModeInfo><w/></Bidirection_DotSizeModeInfo>"));
     EXPECT_THAT(log.Take(), ElementsAre("node name = x", "attribute name = a", "node name : y",
                                         "can not match the enum string : Both", "elementName =z", "node name : w"));
     EXPECT_THAT(settings.SelectedUnitIdList_Get(), ElementsAre(4, 6));

@@ -192,14 +192,16 @@ TEST(StepSettings, NozzleCountsOfTheDrawingColour) {
         {66, 5, 50, 59, 3},
         {66, 0, 100, -6, 72},  // no flag line takes away one interval
     };
-    ASSERT_TRUE(Load(QV_CaliConfig_Step(), "<StepConfig_FlagLine NegativeOffset=\"-3\" PositiveOffset=\"3\" "
-                                           "Interval_Ver_mm=\"0.5\"/>"));
+    ASSERT_TRUE(Load(QV_CaliConfig_Step(),
+                     "<StepConfig_FlagLine NegativeOffset=\"-3\" PositiveOffset=\"3\" "
+                     "Interval_Ver_mm=\"0.5\"/>"));
     for (const Case& c : cases) {
         ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({4, c.nozzles, 150}));
         ASSERT_TRUE(Load(QV_CaliConfig_Step(), "<StepConfig_FlagLine Count=\"" + std::to_string(c.count) +
                                                    "\"/><StepConfig_CommonParam><BasicStep_percent>" +
-                                                   std::to_string(c.percent) + "</BasicStep_percent>"
-                                                                               "</StepConfig_CommonParam>"));
+                                                   std::to_string(c.percent) +
+                                                   "</BasicStep_percent>"
+                                                   "</StepConfig_CommonParam>"));
         EXPECT_EQ(QV_CaliConfig_Step_SingleFlagLineAreaHeight(), c.height);
         EXPECT_EQ(QV_CaliConfig_Step_BaseStepHeadNozzleCount_Current(), c.current);
     }
@@ -219,8 +221,9 @@ TEST(StepSettings, CountsThatCannotBeMadeAreZero) {
     EXPECT_EQ(QV_CaliConfig_Step_ColorNozzleCount(), 0);
     EXPECT_EQ(QV_CaliConfig_Step_HeadNozzleCount(), 192 * 0 + 2147483647);
     EXPECT_THAT(log.Take(), Failures(1));
-    ASSERT_TRUE(Load(QV_CaliConfig_Step(), "<StepConfig_FlagLine NegativeOffset=\"-2147483648\" "
-                                           "PositiveOffset=\"2147483647\"/>"));
+    ASSERT_TRUE(Load(QV_CaliConfig_Step(),
+                     "<StepConfig_FlagLine NegativeOffset=\"-2147483648\" "
+                     "PositiveOffset=\"2147483647\"/>"));
     EXPECT_EQ(QV_CaliConfig_Step_SingleFlagLineAreaHeight(), 0);
     EXPECT_THAT(log.Take(), Failures(1));
 }

@@ -4,6 +4,7 @@
 #include "quorvel/calibration/quorvel_o_caliinfo_vertical.h"
 #include "quorvel/calibration/serialize_caliconfig_checknozzle.h"
 #include "quorvel/calibration/serialize_caliconfig_horizon.h"
+#include "quorvel/calibration/serialize_caliconfig_linelocation.h"
 #include "quorvel/calibration/serialize_caliconfig_mechanical.h"
 #include "quorvel/calibration/serialize_caliconfig_nozzleabandon.h"
 #include "quorvel/calibration/serialize_caliconfig_pattern.h"

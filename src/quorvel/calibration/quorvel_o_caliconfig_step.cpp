@@ -85,7 +85,8 @@ int QV_CaliConfig_Step_HeadNozzleCount() {
     const int colour = DrawingColour();
     std::int64_t units = 0;
     for (const SColorGroupUnitInfo& unit : group->UnitInfoList_Get()) {
-        if (FieldOf(unit, &SColorGroupUnitInfo::ColorIndex) == colour && FieldOf(unit, &SColorGroupUnitInfo::HeadIndex) == 0)
+        if (FieldOf(unit, &SColorGroupUnitInfo::ColorIndex) == colour &&
+            FieldOf(unit, &SColorGroupUnitInfo::HeadIndex) == 0)
             ++units;
     }
     return Counted(units * UnitNozzles(), QV_HERE);

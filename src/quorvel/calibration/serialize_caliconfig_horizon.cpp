@@ -140,8 +140,9 @@ bool CSerialize_CaliConfig_Horizon::Read_SelectedUnitId_Array(xml::Node* node) {
 }
 
 bool CSerialize_CaliConfig_Horizon::Write_SelectedUnitId_Array(xml::Document& doc, xml::Node* parent) const {
-    return kSelectedUnitIds.WriteEach(doc, parent, m_SelectedUnitIdList,
-                                      [&](xml::Node* array, int unitId) { return Write_SelectedUnitId(doc, array, unitId); });
+    return kSelectedUnitIds.WriteEach(doc, parent, m_SelectedUnitIdList, [&](xml::Node* array, int unitId) {
+        return Write_SelectedUnitId(doc, array, unitId);
+    });
 }
 
 bool CSerialize_CaliConfig_Horizon::Read_SelectedUnitId(xml::Node* node) {

@@ -33,6 +33,55 @@ void ShowBasics() {
               << "\n";
 }
 
+std::string HeadName(int group, int head) {
+    std::string name;
+    const int units = QV_ActualHeadLayout_UnitCount_Get(group, head);
+    for (int unit = 0; unit < units; ++unit) {
+        const int unitId = QV_ActualHeadLayout_UnitId_Get(group, head, unit);
+        name += (unit == 0 ? "" : " ") + NameOf(QV_CartInfo_ColorCode_ByUnitId(unitId));
+    }
+    return name;
+}
+
+void ShowHeads() {
+    SCartHeadBaseInfo base{};
+    QV_CartInfo_CartHeadBaseInfo_Get(base);
+    std::cout << "  heads of " << base.UnitCount << " units, " << base.UnitNozzleLength << " nozzles at "
+              << base.UnitYResolution << " dpi each, " << QV_CartInfo_HeadResolution_Y_Get() << " dpi a head; cart "
+              << QV_CartInfo_CartHeight_mm_Get() << " mm high\n";
+    const int groups = QV_ActualHeadLayout_GroupCount_Get();
+    for (int group = 0; group < groups; ++group) {
+        std::cout << "  group " << group;
+        if (group > 0) std::cout << ", " << QV_ActualHeadLayout_GroupSpace_mm_Get(group) << " mm from group 0";
+        std::cout << ", heads " << QV_ActualHeadLayout_HeadSpace_mm_Get(group) << " mm apart:";
+        const int heads = QV_ActualHeadLayout_HeadCount_Get(group);
+        for (int head = 0; head < heads; ++head) std::cout << " [" << HeadName(group, head) << "]";
+        std::cout << "\n";
+    }
+}
+
+template <class Getter>
+std::string Text(Getter get, const char* key) {
+    int length = 0;
+    get(key, nullptr, length);
+    std::string text(length, '\0');
+    get(key, text.data(), length);
+    return text;
+}
+
+void ShowColours() {
+    const int count = QV_ColorGroup_Count_Get();
+    for (int index = 0; index < count; ++index) {
+        const std::string key = QV_ColorGroup()->Key_Get(index);
+        std::cout << "  colour group " << Text(QV_ColorGroup_DisplayName_Get, key.c_str()) << ": "
+                  << Text(QV_ColorGroup_ColorInfoString_Get, key.c_str()) << "\n";
+    }
+    std::cout << "  calibration colours:";
+    const int colours = QV_Pattern_ColorCount_Get();
+    for (int colour = 0; colour < colours; ++colour) std::cout << " " << NameOf(QV_Pattern_ColorCode_ByIndex(colour));
+    std::cout << "\n";
+}
+
 // The horizontal calibration of one unit, at a speed and resolution that the sample has calibrated.
 constexpr SHorizonCaliInfo_Key kCalibrated{2, 720, EWaveformMode::_01};
 constexpr int kCalibratedUnit = 3;
@@ -71,6 +120,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     ShowBasics();
+    ShowHeads();
+    ShowColours();
     ShowChangeable("Before the change");
     return Change() ? 0 : 1;
 }

@@ -68,6 +68,14 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     return QV_CHECK(loaded);
 }
 
+CSerialize_InkChannelConfig& CQuorvel_Global::Serialize_InkChannelConfig_Get() {
+    if (!m_pInkChannelConfig) {
+        m_pInkChannelConfig = std::make_unique<CSerialize_InkChannelConfig>();
+        QV_CHECK(m_pInkChannelConfig->Deserialize());
+    }
+    return *m_pInkChannelConfig;
+}
+
 CSerialize_CaliConfig_LineLocation& CQuorvel_Global::Serialize_CaliConfig_LineLocation_Get() {
     if (!m_pCaliConfig_LineLocation) {
         m_pCaliConfig_LineLocation.emplace();
@@ -136,6 +144,11 @@ CSerialize_CaliConfig_Horizon& QV_CaliConfig_Horizon() {
 
 CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
     return &Registry().m_CaliInfo_Vertical;
+}
+
+CSerialize_InkChannelConfig* QV_InkChannelConfig() {
+    return Guard(QV_HERE, static_cast<CSerialize_InkChannelConfig*>(nullptr),
+                 [] { return &Registry().Serialize_InkChannelConfig_Get(); });
 }
 
 CSerialize_CaliConfig_LineLocation* QV_CaliConfig_LineLocation() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,11 @@ public:
     bool IsInitComplete_Set();
     bool Initialize(unsigned short headBoardType);
     bool HeadBoardType_Set(unsigned short headBoardType);
+
+    /// Created and loaded at the first call, and kept even if that load fails. Throws std::bad_alloc.
+    CSerialize_InkChannelConfig& Serialize_InkChannelConfig_Get();
+    /// Made and loaded at the first call, and kept even if that load fails.
+    CSerialize_CaliConfig_LineLocation& Serialize_CaliConfig_LineLocation_Get();
 
     // In the order of loading. The printer property is first because it names the folder of the others.
     CSerialize_PrinterProperty m_PrinterProperty;
@@ -35,8 +41,8 @@ public:
     CSerialize_CaliConfig_Horizon m_CaliConfig_Horizon;
     CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
 
-    /// Made and loaded by the first call.
-    CSerialize_CaliConfig_LineLocation& Serialize_CaliConfig_LineLocation_Get();
+    // Created on first use.
+    std::unique_ptr<CSerialize_InkChannelConfig> m_pInkChannelConfig;
     std::optional<CSerialize_CaliConfig_LineLocation> m_pCaliConfig_LineLocation;
 
     std::atomic<bool> m_IsInitComplete = false;

@@ -101,9 +101,9 @@ TEST(ColorGroup, ReadsTolerantly) {
     EXPECT_EQ(group->DisplayName_Get(), "Pattern_Layout");
     EXPECT_THAT(group->MiddleFeatherStyleList_Get(), ElementsAre(EMiddleFeatherStyle::None));
     ASSERT_EQ(group->UnitInfoList_Get().size(), 2U);
-    EXPECT_EQ(group->UnitInfoList_Get()[0].UnitId, 4);
-    EXPECT_EQ(group->UnitInfoList_Get()[0].SplitIndex, -1);
-    EXPECT_EQ(group->UnitInfoList_Get()[1].ColorDataSource, EColorDataSource::Rip);
+    EXPECT_EQ(int{group->UnitInfoList_Get()[0].UnitId}, 4);
+    EXPECT_EQ(int{group->UnitInfoList_Get()[0].SplitIndex}, -1);
+    EXPECT_EQ(EColorDataSource{group->UnitInfoList_Get()[1].ColorDataSource}, EColorDataSource::Rip);
     EXPECT_THAT(QV_ColorGroup()->ColorGroupInfo_By_Key("pattern_layout")->MiddleFeatherStyleList_Get(), IsEmpty());
 
     EXPECT_FALSE(Load(*QV_ColorGroup(),
@@ -248,14 +248,14 @@ TEST(ColorGroup, ConsistencyGivesEachHeadTheUnitsOfTheFirstColourWithItsInk) {
     // Colours 0 and 1 share ink, split and line on head 1: colour 1 takes colour 0's unit there.
     group = Group({U(0, 0, 0, 1), U(0, 1, 0, 2), U(1, 0, 0, 2), U(1, 1, 0, 1)});
     ASSERT_TRUE(group.ColorConsistency());
-    EXPECT_EQ(group.UnitInfoList_Get()[3].ColorIndex, 1);
-    EXPECT_EQ(group.UnitInfoList_Get()[3].UnitId, 2);
+    EXPECT_EQ(int{group.UnitInfoList_Get()[3].ColorIndex}, 1);
+    EXPECT_EQ(int{group.UnitInfoList_Get()[3].UnitId}, 2);
 
     group = Group({U(0, 0, 0, 1), U(0, 1, 0, 9)});
     LogCapture log;
     EXPECT_FALSE(group.ColorConsistency());
     EXPECT_THAT(log.Take(), ElementsAre("unitId = 9", "failure"));
-    EXPECT_EQ(group.UnitInfoList_Get()[1].UnitId, 9);
+    EXPECT_EQ(int{group.UnitInfoList_Get()[1].UnitId}, 9);
 }
 
 TEST(ColorGroup, ContainsTheColoursOfAColourSet) {

@@ -8,7 +8,8 @@
 #include "quorvel/framework/serialize_base.h"
 
 /// "ResolutionOption.xml": the printer's resolutions, all in dots per inch. An unset value is -1 (the current X fire
-/// resolution: 0). The lists keep the order of the file, repeats included.
+/// resolution: 0). The lists keep the order of the file, repeats included. A load replaces the X job list but adds to
+/// the X fire and Y job lists, which are empty at start-up.
 class QV_API CSerialize_Resolution : public CSerialize_Base {
 public:
     int XFireResolution_Min_Get() const;

@@ -44,6 +44,10 @@ class QV_API CColorGroupInfo {
 public:
     /// No units; one middle-feathering style, None.
     CColorGroupInfo();
+    CColorGroupInfo(const CColorGroupInfo& other);
+    /// The target shares nothing with its source.
+    CColorGroupInfo& operator=(const CColorGroupInfo& other);
+    ~CColorGroupInfo();
 
     std::string ColorInfoString_Get() const;
     bool ColorInfoString_Set(std::string text);
@@ -145,6 +149,7 @@ public:
 
 private:
     struct Format;
+    friend class CSerialize_ColorGroupInfo;  // compares keys without copying them
 
     bool Serialize_Attribute(tam::XmlDocument& doc, tam::XmlNode* node) const;
     bool Serialize_SubNode(tam::XmlDocument& doc, tam::XmlNode* node) const;

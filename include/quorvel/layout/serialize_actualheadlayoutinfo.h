@@ -17,7 +17,7 @@ static_assert(sizeof(SActualHeadLayoutInfo_Unit) == 16);
 
 /// "ActualHeadLayoutInfo.xml": the cart units as they are mounted, in head groups, one record per unit, in file
 /// order. A missing file is an empty layout; the library never writes the file. Nothing is enforced: a place or a unit
-/// may occur twice, and indices may leave gaps.
+/// may occur twice, and indices may leave gaps. Loading again adds the file's records behind those held.
 ///
 /// Counts are one more than the largest index found, and 0 when none is. A lookup takes the first match in list order
 /// and throws an int (0) when nothing matches, after a record.

@@ -17,6 +17,7 @@ static_assert(sizeof(SHeadLayoutInfo) == 16);
 
 /// "HeadLayoutInfo.xml": the cart units arranged in lines, one record per unit, in file order. The file must exist;
 /// the library never writes it. Nothing is enforced: a place or a unit may occur twice, and indices may leave gaps.
+/// Loading again adds the file's records behind those held.
 ///
 /// Counts are one more than the largest index found (lines 0 and 2 make three lines), and 0 when none is. A lookup
 /// takes the first match in list order; one that returns a record throws an int (0) when nothing matches, after a

@@ -117,6 +117,9 @@ struct CColorGroupInfo::Format {
 };
 
 CColorGroupInfo::CColorGroupInfo() = default;
+CColorGroupInfo::CColorGroupInfo(const CColorGroupInfo& other) = default;
+CColorGroupInfo& CColorGroupInfo::operator=(const CColorGroupInfo& other) = default;
+CColorGroupInfo::~CColorGroupInfo() = default;
 
 // Reading and writing
 
@@ -367,7 +370,7 @@ int CColorGroupInfo::FirstUnitId_ByColorIndex(int c) const {
 bool CColorGroupInfo::UnitIdList_Get(int c, std::vector<int>& unitIds) const {
     unitIds.clear();
     for (const SColorGroupUnitInfo& unit : m_UnitInfoList) {
-        if (unit.ColorIndex == c) unitIds.push_back(unit.UnitId);
+        if (unit.ColorIndex == c) unitIds.push_back(int{unit.UnitId});
     }
     return true;
 }
@@ -381,7 +384,7 @@ bool CColorGroupInfo::UnitIdList_Get(int c, int* buffer, int& count) const {
 bool CColorGroupInfo::CustomColor_Get(std::vector<int>& unitIds) const {
     unitIds.clear();
     for (const SColorGroupUnitInfo& unit : m_UnitInfoList) {
-        if (unit.ColorDataSource == EColorDataSource::Custom) unitIds.push_back(unit.UnitId);
+        if (unit.ColorDataSource == EColorDataSource::Custom) unitIds.push_back(int{unit.UnitId});
     }
     return true;
 }

@@ -35,6 +35,7 @@ std::optional<double> Distance(int fromGroup, int fromHead, int toGroup, int toH
 template <class Place>
 bool Move(int groupIndex, int firstHead, int heads, Place place) {
     const int units = Layout().UnitCount_Get(groupIndex, 0);
+    if (units == 0) return true;  // nothing to move on any head
     for (int h = firstHead; h < heads; ++h) {
         for (int u = 0; u < units; ++u) {
             SCartUnitInfo unit = UnitAt(groupIndex, h, u);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "quorvel/calibration/serialize_caliinfo_vertical.h"
@@ -119,13 +117,18 @@ double QV_Pattern_HeadYOffset_mm_Max_Get() {
     double lowest = 2147483647.0;
     double highest = -2147483647.0;
     bool placed = false;
-    std::set<std::pair<int, int>> heads;
-    for (const SColorGroupUnitInfo& unit : group->UnitInfoList_Get()) {
-        if (unit.ColorIndex < 0 || unit.HeadIndex < 0 || unit.UnitIndex != 0) continue;
-        if (!heads.emplace(unit.ColorIndex, unit.HeadIndex).second) continue;
-        const SCartUnitInfo* cart = FindBy(QV_CartInfo()->CartUnitInfo_GetAll(), &SCartUnitInfo::UnitId, unit.UnitId);
+    const std::vector<SColorGroupUnitInfo>& units = group->UnitInfoList_Get();
+    for (auto unit = units.begin(); unit != units.end(); ++unit) {
+        if (unit->ColorIndex < 0 || unit->HeadIndex < 0 || unit->UnitIndex != 0) continue;
+        const bool repeated = std::any_of(units.begin(), unit, [&](const SColorGroupUnitInfo& earlier) {
+            return earlier.ColorIndex == unit->ColorIndex && earlier.HeadIndex == unit->HeadIndex &&
+                   earlier.UnitIndex == 0;
+        });
+        if (repeated) continue;
+        const SCartUnitInfo* cart =
+            FindBy(QV_CartInfo()->CartUnitInfo_GetAll(), &SCartUnitInfo::UnitId, int{unit->UnitId});
         if (cart == nullptr) continue;
-        const double y = QV_CaliInfo_Vertical()->YOffset_F2B_mm_Get(unit.UnitId) + cart->YOffset_Front2Back_mm;
+        const double y = QV_CaliInfo_Vertical()->YOffset_F2B_mm_Get(unit->UnitId) + cart->YOffset_Front2Back_mm;
         lowest = std::min(lowest, y);
         highest = std::max(highest, y);
         placed = true;

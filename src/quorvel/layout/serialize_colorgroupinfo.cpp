@@ -71,8 +71,7 @@ bool CSerialize_ColorGroupInfo::IsContainBy(int index, const std::string& text) 
 }
 
 const CColorGroupInfo* CSerialize_ColorGroupInfo::ColorGroupInfo_By_Key(const std::string& key) const {
-    const CColorGroupInfo* group =
-        FindIf(m_ColorGroupList, [&](const CColorGroupInfo& candidate) { return candidate.Key_Get() == key; });
+    const CColorGroupInfo* group = FindBy(m_ColorGroupList, &CColorGroupInfo::m_Key, key);
     if (group == nullptr) QV_ERROR("None color group key = ", key);
     return group;
 }
@@ -84,7 +83,7 @@ std::string CSerialize_ColorGroupInfo::ColorGroupInfo_ColorInfoString_By_Key(con
 }
 
 bool CSerialize_ColorGroupInfo::ColorGroupExist(const std::string& key) const {
-    return FindIf(m_ColorGroupList, [&](const CColorGroupInfo& group) { return group.Key_Get() == key; }) != nullptr;
+    return FindBy(m_ColorGroupList, &CColorGroupInfo::m_Key, key) != nullptr;
 }
 
 bool CSerialize_ColorGroupInfo::ColorConsistency() {

@@ -57,12 +57,14 @@ struct SColorAlignmentConfig {
     std::vector<int> ColorIndexList;  ///< The colours of the pattern, in drawing order.
     SColorAlignment_Image ColorAlignment_Image;
 };
+static_assert(sizeof(SColorAlignmentConfig) == 8 + sizeof(std::vector<int>) + sizeof(SColorAlignment_Image));
 
 /// The lines of one colour in the colour-alignment pattern, counted from 0, ascending.
 struct SColorAlignment_ColorInfo {
     int ColorIndex;
     std::vector<int> LinePositionList;
 };
+static_assert(sizeof(SColorAlignment_ColorInfo) == 8 + sizeof(std::vector<int>));
 
 /// The base head of one line in the horizontal head alignment.
 struct SHeadAlignmentBaseHead {
@@ -86,6 +88,7 @@ struct SHeadAlignmentConfig_Horizontal {
     std::vector<SHeadAlignmentBaseHead> HACH_BaseHeadList;  ///< One entry a line, as long as only the setter adds.
     SHACH_Image HACH_Image;
 };
+static_assert(sizeof(SHeadAlignmentConfig_Horizontal) == 8 + sizeof(std::vector<int>) + sizeof(SHACH_Image) + 4);
 
 /// The vertical head-alignment pattern.
 struct SHACV_Image {

@@ -27,6 +27,7 @@ struct SUnitAbandonNozzleParam {
     int UnitId;
     std::vector<int> VecAbandonNozzleIndex;
 };
+static_assert(sizeof(SUnitAbandonNozzleParam) == 8 + sizeof(std::vector<int>));
 
 /// "CaliConfig_NozzleAbandon.xml", which must exist. The abandoned nozzles are kept per unit; the first entry of a unit
 /// counts. The edits that take `save` write the file only when it is true (then their result is the write's);

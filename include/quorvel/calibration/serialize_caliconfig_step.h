@@ -88,6 +88,9 @@ private:
 
 QV_API CSerialize_CaliConfig_Step& QV_CaliConfig_Step();
 
+// The nozzle counts read the drawing colour of these settings, the cart's head data and the "Pattern_Layout" colour
+// group. A count that does not fit an int is 0, with "failure".
+
 /// The nozzles of one head (head 0) of the drawing colour, less the height of the flag-line area.
 QV_API int QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max_Head();
 /// The nozzles of all units of the drawing colour, less the height of the flag-line area.
@@ -97,7 +100,6 @@ QV_API int QV_CaliConfig_Step_HeadNozzleCount();
 /// The height of the flag-line area in nozzles: |NegativeOffset| + PositiveOffset + 1 + (Count - 1) * (interval + 1).
 QV_API int QV_CaliConfig_Step_SingleFlagLineAreaHeight();
 
-// A count that does not fit an int is 0, with "failure".
 extern "C" {
 
 QV_API bool QV_CaliConfig_Step_Common_Get(SStepConfig_CommonParam& param);

@@ -43,6 +43,11 @@ TEST(HorizonSettings, TheSelectionCannotBeMadeEmpty) {
     EXPECT_THAT(log.Take(), Failures(2));
     EXPECT_EQ(QV_CaliConfig_Horizon().SelectedUnitIdList_Get().size(), 10U);
     EXPECT_TRUE(QV_CaliConfig_Horizon_SelectedUnitIdList_Set(ids, 2));
+    // The selection itself may be given.
+    std::vector<int> held = QV_CaliConfig_Horizon().SelectedUnitIdList_Get();
+    EXPECT_TRUE(QV_CaliConfig_Horizon_SelectedUnitIdList_Set(
+        const_cast<int*>(QV_CaliConfig_Horizon().SelectedUnitIdList_Get().data()), 2));
+    EXPECT_EQ(QV_CaliConfig_Horizon().SelectedUnitIdList_Get(), held);
     EXPECT_THAT(ReadXml(SampleFile("CaliConfig_Horizon.xml")),
                 HasSubstr("<SelectedUnitIdArray><SubItem UnitId=\"5\"/><SubItem UnitId=\"3\"/></SelectedUnitIdArray>"));
 }

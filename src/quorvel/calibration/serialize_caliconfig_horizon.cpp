@@ -205,7 +205,6 @@ const std::vector<int>& CSerialize_CaliConfig_Horizon::SelectedUnitIdList_Get() 
 }
 
 bool CSerialize_CaliConfig_Horizon::SelectedUnitIdList_Set(int* ids, int count) {
-    if (ids == nullptr || count < 1) return QV_FAILURE();
-    m_SelectedUnitIdList.assign(ids, ids + count);
+    if (ids == nullptr || count < 1 || !Assign(m_SelectedUnitIdList, ids, count)) return QV_FAILURE();
     return QV_CHECK(Serialize());
 }

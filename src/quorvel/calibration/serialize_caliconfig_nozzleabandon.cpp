@@ -78,11 +78,12 @@ bool CSerialize_CaliConfig_NozzleAbandon::Write_NozzleAbandonParam(xml::Document
 // Both lists are added to, not replaced: the file is read once.
 
 bool CSerialize_CaliConfig_NozzleAbandon::Read_UnitInfo_NozzleAbandon_Array(xml::Node* node) {
-    return kUnitInfoArray.ReadEach(node, QV_HERE, [this](xml::Node* item) {
+    const Site site = QV_HERE;
+    return kUnitInfoArray.ReadEach(node, site, [&](xml::Node* item) {
         SUnitInfo_NozzleAbandon unit{};
-        if (!kUnitInfo.Read(item, unit, QV_HERE)) return false;
+        if (!kUnitInfo.Read(item, unit, site)) return false;
         // A record that cannot be stored is dropped, and the load goes on.
-        if (!m_UnitInfo_NozzleAbandon.Element_Add(&unit)) Fail(QV_HERE);
+        if (!m_UnitInfo_NozzleAbandon.Element_Add(&unit)) Fail(site);
         return true;
     });
 }
@@ -93,9 +94,10 @@ bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitInfo_NozzleAbandon_Array(xml
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::Read_UnitAbandonNozzleParam_Array(xml::Node* node) {
-    return kUnitAbandonNozzleParamArray.ReadEach(node, QV_HERE, [this](xml::Node* item) {
+    const Site site = QV_HERE;
+    return kUnitAbandonNozzleParamArray.ReadEach(node, site, [&](xml::Node* item) {
         SUnitAbandonNozzleParam entry{};
-        if (!kUnitAbandonNozzleParam.Read(item, entry, QV_HERE)) return false;
+        if (!kUnitAbandonNozzleParam.Read(item, entry, site)) return false;
         Append(m_UnitAbandonNozzleParam, std::move(entry));
         return true;
     });

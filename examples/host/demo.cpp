@@ -33,6 +33,24 @@ void ShowBasics() {
               << "\n";
 }
 
+/// The first manual cleaning procedure, step by step.
+void ShowCleaning() {
+    constexpr EPWCConfigCleanType kManual = EPWCConfigCleanType::Manual;
+    if (QV_PWCConfigTool_CleanParam_Count(kManual) == 0) return;
+    const CPWCConfigCleanData& set = QV_PWCConfigTool()->PWCConfigCleanData_Get(kManual);
+    std::cout << "  cleaning \"" << set.ConfigCleanData_Sub_Array_Get()[0]->NameKey_Get() << "\":";
+    for (int step = 0; step < QV_PWCConfigTool_OperationParam_Count(kManual, 0); ++step) {
+        EPWCOperationType kind = EPWCOperationType::None;
+        void* block = nullptr;
+        int length = 0;
+        if (!QV_PWCConfigTool_OperationParam_Get(kManual, 0, step, kind, block, length)) return;
+        std::cout << (step == 0 ? " " : ", ") << NameOf(kind);
+        if (kind == EPWCOperationType::Wait)
+            std::cout << " " << static_cast<const SPWCWaitParam*>(block)->Duration_ms << " ms";
+    }
+    std::cout << "\n";
+}
+
 std::string HeadName(int group, int head) {
     std::string name;
     const int units = QV_ActualHeadLayout_UnitCount_Get(group, head);
@@ -120,6 +138,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     ShowBasics();
+    ShowCleaning();
     ShowHeads();
     ShowColours();
     ShowChangeable("Before the change");

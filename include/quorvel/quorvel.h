@@ -17,6 +17,7 @@
 #include "quorvel/framework/framework.h"
 #include "quorvel/job/job.h"
 #include "quorvel/layout/layout.h"
+#include "quorvel/maintenance/maintenance.h"
 
 extern "C" {
 

@@ -54,14 +54,21 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_OverlapInfo)
         && Load(m_CartUnit)
         && Load(m_ColorGroupInfo)
+        && Load(m_PWCControllerParam)
         && Load(m_HeadLayoutInfo)
         && LoadOrRewrite(m_BasicConfig)
+        && Load(m_PWCConfigTool)
         && Load(m_ActualHeadLayoutInfo)
+        && Load(m_PurgeInk)
+        && Load(m_PWCAutoClean)
+        && Load(m_SpitModeInfo)
         && Load(m_CaliConfig_Step)
         && Load(m_CaliInfo_Step)
         && Load(m_CaliConfig_NozzleAbandon)
+        && Load(m_ConfigType)
         && Load(m_CaliInfo_Horizon)
         && LoadOrRewrite(m_CaliConfig_Pattern)
+        && Load(m_InkStripeConfig)
         && Load(m_CaliConfig_Horizon)
         && Load(m_CaliInfo_Vertical);
     // clang-format on
@@ -106,6 +113,10 @@ CSerialize_ColorGroupInfo* QV_ColorGroup() {
     return &Registry().m_ColorGroupInfo;
 }
 
+CSerialize_PWCControllerParam* QV_PWCControllerParam() {
+    return &Registry().m_PWCControllerParam;
+}
+
 CSerialize_HeadLayoutInfo* QV_HeadLayoutInfo() {
     return &Registry().m_HeadLayoutInfo;
 }
@@ -114,8 +125,24 @@ CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
 }
 
+CSerialize_PWCConfigTool* QV_PWCConfigTool() {
+    return &Registry().m_PWCConfigTool;
+}
+
 CSerialize_ActualHeadLayoutInfo* QV_ActualHeadLayout() {
     return &Registry().m_ActualHeadLayoutInfo;
+}
+
+CSerialize_PurgeInk* QV_PurgeInk() {
+    return &Registry().m_PurgeInk;
+}
+
+CSerialize_PWCAutoClean* QV_PWCAutoClean() {
+    return &Registry().m_PWCAutoClean;
+}
+
+CSerialize_SpitModeInfo* QV_SpitModeInfo() {
+    return &Registry().m_SpitModeInfo;
 }
 
 CSerialize_CaliConfig_Step& QV_CaliConfig_Step() {
@@ -130,12 +157,20 @@ CSerialize_CaliConfig_NozzleAbandon* QV_CaliConfig_NozzleAbandon() {
     return &Registry().m_CaliConfig_NozzleAbandon;
 }
 
+CSerialize_ConfigType* QV_ConfigType() {
+    return &Registry().m_ConfigType;
+}
+
 CSerialize_CaliInfo_Horizon& QV_CaliInfo_Horizon() {
     return Registry().m_CaliInfo_Horizon;
 }
 
 CSerialize_CaliConfig_Pattern& QV_CaliConfig_Pattern() {
     return Registry().m_CaliConfig_Pattern;
+}
+
+CSerialize_InkStripeConfig& QV_InkStripeConfig() {
+    return Registry().m_InkStripeConfig;
 }
 
 CSerialize_CaliConfig_Horizon& QV_CaliConfig_Horizon() {

@@ -18,7 +18,6 @@ public:
     bool IsInitComplete_Set();
     bool Initialize(unsigned short headBoardType);
     bool HeadBoardType_Set(unsigned short headBoardType);
-
     /// Created and loaded at the first call, and kept even if that load fails. Throws std::bad_alloc.
     CSerialize_InkChannelConfig& Serialize_InkChannelConfig_Get();
     /// Made and loaded at the first call, and kept even if that load fails.
@@ -30,20 +29,27 @@ public:
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_CartUnit m_CartUnit;
     CSerialize_ColorGroupInfo m_ColorGroupInfo;
+    CSerialize_PWCControllerParam m_PWCControllerParam;
     CSerialize_HeadLayoutInfo m_HeadLayoutInfo;
     CSerialize_BasicConfig m_BasicConfig;
+    CSerialize_PWCConfigTool m_PWCConfigTool;
     CSerialize_ActualHeadLayoutInfo m_ActualHeadLayoutInfo;
+    CSerialize_PurgeInk m_PurgeInk;
+    CSerialize_PWCAutoClean m_PWCAutoClean;
+    CSerialize_SpitModeInfo m_SpitModeInfo;
     CSerialize_CaliConfig_Step m_CaliConfig_Step;
     CSerialize_CaliInfo_Step m_CaliInfo_Step;
     CSerialize_CaliConfig_NozzleAbandon m_CaliConfig_NozzleAbandon;
+    CSerialize_ConfigType m_ConfigType;
     CSerialize_CaliInfo_Horizon m_CaliInfo_Horizon;
     CSerialize_CaliConfig_Pattern m_CaliConfig_Pattern;
+    CSerialize_InkStripeConfig m_InkStripeConfig;
     CSerialize_CaliConfig_Horizon m_CaliConfig_Horizon;
     CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
 
-    // Created on first use.
-    std::unique_ptr<CSerialize_InkChannelConfig> m_pInkChannelConfig;
+    // Created on first use. The ink channels go first, before the line location.
     std::optional<CSerialize_CaliConfig_LineLocation> m_pCaliConfig_LineLocation;
+    std::unique_ptr<CSerialize_InkChannelConfig> m_pInkChannelConfig;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;

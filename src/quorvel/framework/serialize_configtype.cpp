@@ -2,7 +2,6 @@
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/filesystem/operations.hpp>
-#include <initializer_list>
 #include <locale>
 #include <optional>
 #include <string_view>
@@ -36,7 +35,7 @@ struct SReloaded {
     std::string_view FileName;
     bool (*Reload)();
 };
-constexpr std::initializer_list<SReloaded> kReloaded = {
+constexpr SReloaded kReloaded[] = {
     {"CaliInfo_Horizon.xml", [] { return QV_CaliInfo_Horizon().Deserialize(); }},
     {"CaliInfo_Step.xml", [] { return QV_CaliInfo_Step().Deserialize(); }},
 };

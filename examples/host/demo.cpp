@@ -100,13 +100,27 @@ void ShowColours() {
     std::cout << "\n";
 }
 
+// The horizontal calibration of one unit, at a speed and resolution that the sample has calibrated.
+constexpr SHorizonCaliInfo_Key kCalibrated{2, 720, EWaveformMode::_01};
+constexpr int kCalibratedUnit = 3;
+
+void ShowCalibration() {
+    SHorizonCaliInfo_Unit unit{kCalibratedUnit, 0, 0};
+    QV_CaliInfo_Horizon_UnitInfo_Get_ByUnitId(kCalibrated, unit);
+    std::cout << "  unit " << unit.UnitId << " at 720 dpi: left to right " << unit.Left2Right << ", right to left "
+              << unit.Right2Left << "\n";
+}
+
 void ShowChangeable(std::string_view heading) {
     std::cout << heading << "\n";
     std::cout << "  print speed " << NameOf(QV_BasicConfig_PrintSpeedMode_Get()) << "\n";
+    ShowCalibration();
 }
 
 bool Change() {
-    return QV_BasicConfig_PrintSpeedMode_Set(EPrintSpeedMode::High);
+    // A calibration run measured unit 3 one step to the right in each direction.
+    return QV_BasicConfig_PrintSpeedMode_Set(EPrintSpeedMode::High) &&
+           QV_CaliInfo_Horizon_UnitInfo_Update_ByUnitId(kCalibrated, kCalibratedUnit, 1, 1);
 }
 
 }  // namespace

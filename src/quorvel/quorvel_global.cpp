@@ -68,10 +68,16 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_InkSensor_SubTank)
         && Load(m_PWCAutoClean)
         && Load(m_SpitModeInfo)
+        && Load(m_CaliConfig_Step)
+        && Load(m_CaliInfo_Step)
+        && Load(m_CaliConfig_NozzleAbandon)
         && Load(m_ConfigType)
+        && Load(m_CaliInfo_Horizon)
         && Load(m_LCDConfig)
         && Load(m_ZAxisParam)
+        && LoadOrRewrite(m_CaliConfig_Pattern)
         && Load(m_InkStripeConfig)
+        && Load(m_CaliConfig_Horizon)
         && Load(m_CaliInfo_Vertical);
     // clang-format on
     return QV_CHECK(loaded);
@@ -83,6 +89,14 @@ CSerialize_InkChannelConfig& CQuorvel_Global::Serialize_InkChannelConfig_Get() {
         QV_CHECK(m_pInkChannelConfig->Deserialize());
     }
     return *m_pInkChannelConfig;
+}
+
+CSerialize_CaliConfig_LineLocation& CQuorvel_Global::Serialize_CaliConfig_LineLocation_Get() {
+    if (!m_pCaliConfig_LineLocation) {
+        m_pCaliConfig_LineLocation.emplace();
+        QV_CHECK(m_pCaliConfig_LineLocation->Deserialize());
+    }
+    return *m_pCaliConfig_LineLocation;
 }
 
 const std::string& quorvel::HeadBoardFolderName() {
@@ -163,8 +177,24 @@ CSerialize_SpitModeInfo* QV_SpitModeInfo() {
     return &Registry().m_SpitModeInfo;
 }
 
+CSerialize_CaliConfig_Step& QV_CaliConfig_Step() {
+    return Registry().m_CaliConfig_Step;
+}
+
+CSerialize_CaliInfo_Step& QV_CaliInfo_Step() {
+    return Registry().m_CaliInfo_Step;
+}
+
+CSerialize_CaliConfig_NozzleAbandon* QV_CaliConfig_NozzleAbandon() {
+    return &Registry().m_CaliConfig_NozzleAbandon;
+}
+
 CSerialize_ConfigType* QV_ConfigType() {
     return &Registry().m_ConfigType;
+}
+
+CSerialize_CaliInfo_Horizon& QV_CaliInfo_Horizon() {
+    return Registry().m_CaliInfo_Horizon;
 }
 
 CSerialize_LCDConfig* QV_LCDConfig() {
@@ -175,8 +205,16 @@ CSerialize_ZAxisParam* QV_ZAxisParam() {
     return &Registry().m_ZAxisParam;
 }
 
+CSerialize_CaliConfig_Pattern& QV_CaliConfig_Pattern() {
+    return Registry().m_CaliConfig_Pattern;
+}
+
 CSerialize_InkStripeConfig& QV_InkStripeConfig() {
     return Registry().m_InkStripeConfig;
+}
+
+CSerialize_CaliConfig_Horizon& QV_CaliConfig_Horizon() {
+    return Registry().m_CaliConfig_Horizon;
 }
 
 CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
@@ -186,4 +224,8 @@ CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
 CSerialize_InkChannelConfig* QV_InkChannelConfig() {
     return Guard(QV_HERE, static_cast<CSerialize_InkChannelConfig*>(nullptr),
                  [] { return &Registry().Serialize_InkChannelConfig_Get(); });
+}
+
+CSerialize_CaliConfig_LineLocation* QV_CaliConfig_LineLocation() {
+    return &Registry().Serialize_CaliConfig_LineLocation_Get();
 }

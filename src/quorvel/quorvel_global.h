@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "quorvel/calibration/serialize_overlapinfo.h"
@@ -19,6 +20,8 @@ public:
     bool HeadBoardType_Set(unsigned short headBoardType);
     /// Created and loaded at the first call, and kept even if that load fails. Throws std::bad_alloc.
     CSerialize_InkChannelConfig& Serialize_InkChannelConfig_Get();
+    /// Made and loaded at the first call, and kept even if that load fails.
+    CSerialize_CaliConfig_LineLocation& Serialize_CaliConfig_LineLocation_Get();
 
     // In the order of loading. The printer property is first because it names the folder of the others.
     CSerialize_PrinterProperty m_PrinterProperty;
@@ -40,18 +43,25 @@ public:
     CSerialize_InkSensor_SubTank m_InkSensor_SubTank;
     CSerialize_PWCAutoClean m_PWCAutoClean;
     CSerialize_SpitModeInfo m_SpitModeInfo;
+    CSerialize_CaliConfig_Step m_CaliConfig_Step;
+    CSerialize_CaliInfo_Step m_CaliInfo_Step;
+    CSerialize_CaliConfig_NozzleAbandon m_CaliConfig_NozzleAbandon;
     CSerialize_ConfigType m_ConfigType;
+    CSerialize_CaliInfo_Horizon m_CaliInfo_Horizon;
     CSerialize_LCDConfig m_LCDConfig;
     CSerialize_ZAxisParam m_ZAxisParam;
+    CSerialize_CaliConfig_Pattern m_CaliConfig_Pattern;
     CSerialize_InkStripeConfig m_InkStripeConfig;
+    CSerialize_CaliConfig_Horizon m_CaliConfig_Horizon;
     CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
+
+    // Created on first use. The ink channels go first, before the line location.
+    std::optional<CSerialize_CaliConfig_LineLocation> m_pCaliConfig_LineLocation;
+    std::unique_ptr<CSerialize_InkChannelConfig> m_pInkChannelConfig;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;
     std::string m_HeadBoardTypeStr = "0000";
-
-    // Created on first use.
-    std::unique_ptr<CSerialize_InkChannelConfig> m_pInkChannelConfig;
 
 private:
     CQuorvel_Global() = default;

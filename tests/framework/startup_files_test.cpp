@@ -41,10 +41,16 @@ constexpr SStartUpFile kStartUpFiles[] = {
     {24, "00A4/Roll160/InkSensor_SubTank.xml", Outcome::Loads, Outcome::Stops},
     {25, "00A4/Roll160/PWCAutoClean.xml", Outcome::Loads, Outcome::Stops},
     {26, "00A4/Roll160/SpitModeInfo.xml", Outcome::Loads, Outcome::Stops},
+    {28, "00A4/Roll160/CaliConfig_Step.xml", Outcome::Stops, Outcome::Stops},
+    {29, "00A4/Roll160/CaliInfo_Step.xml", Outcome::Loads, Outcome::Stops},
+    {30, "00A4/Roll160/CaliConfig_NozzleAbandon.xml", Outcome::Stops, Outcome::Stops},
     {31, "00A4/Roll160/ConfigType.xml", Outcome::Loads, Outcome::Stops},
+    {32, "00A4/Roll160/CaliInfo_Horizon.xml", Outcome::Loads, Outcome::Stops},
     {33, "00A4/Roll160/LCDConfig.xml", Outcome::Loads, Outcome::Stops},
     {34, "00A4/Roll160/ZAxisParam.xml", Outcome::Loads, Outcome::Stops},
+    {35, "00A4/Roll160/CaliConfig_Pattern.xml", Outcome::Rewrites, Outcome::Rewrites},
     {37, "00A4/Roll160/InkStripeConfig.xml", Outcome::Stops, Outcome::Stops},
+    {38, "00A4/Roll160/CaliConfig_Horizon.xml", Outcome::Stops, Outcome::Stops},
     {39, "00A4/Roll160/CaliInfo_Vertical.xml", Outcome::Loads, Outcome::Stops},
 };
 

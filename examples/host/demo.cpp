@@ -63,6 +63,24 @@ void ShowJob(const std::vector<EColorCode>& inks, int xResolution, int yResoluti
               << NameOf(QV_BasicConfig_PrintSpeedMode_Get()) << " speed mode\n";
 }
 
+/// The first manual cleaning procedure, step by step.
+void ShowCleaning() {
+    constexpr EPWCConfigCleanType kManual = EPWCConfigCleanType::Manual;
+    if (QV_PWCConfigTool_CleanParam_Count(kManual) == 0) return;
+    const CPWCConfigCleanData& set = QV_PWCConfigTool()->PWCConfigCleanData_Get(kManual);
+    std::cout << "  cleaning \"" << set.ConfigCleanData_Sub_Array_Get()[0]->NameKey_Get() << "\":";
+    for (int step = 0; step < QV_PWCConfigTool_OperationParam_Count(kManual, 0); ++step) {
+        EPWCOperationType kind = EPWCOperationType::None;
+        void* block = nullptr;
+        int length = 0;
+        if (!QV_PWCConfigTool_OperationParam_Get(kManual, 0, step, kind, block, length)) return;
+        std::cout << (step == 0 ? " " : ", ") << NameOf(kind);
+        if (kind == EPWCOperationType::Wait)
+            std::cout << " " << static_cast<const SPWCWaitParam*>(block)->Duration_ms << " ms";
+    }
+    std::cout << "\n";
+}
+
 std::string HeadName(int group, int head) {
     std::string name;
     const int units = QV_ActualHeadLayout_UnitCount_Get(group, head);
@@ -112,13 +130,27 @@ void ShowColours() {
     std::cout << "\n";
 }
 
+// The horizontal calibration of one unit, at a speed and resolution that the sample has calibrated.
+constexpr SHorizonCaliInfo_Key kCalibrated{2, 720, EWaveformMode::_01};
+constexpr int kCalibratedUnit = 3;
+
+void ShowCalibration() {
+    SHorizonCaliInfo_Unit unit{kCalibratedUnit, 0, 0};
+    QV_CaliInfo_Horizon_UnitInfo_Get_ByUnitId(kCalibrated, unit);
+    std::cout << "  unit " << unit.UnitId << " at 720 dpi: left to right " << unit.Left2Right << ", right to left "
+              << unit.Right2Left << "\n";
+}
+
 void ShowChangeable(std::string_view heading) {
     std::cout << heading << "\n";
     std::cout << "  print speed " << NameOf(QV_BasicConfig_PrintSpeedMode_Get()) << "\n";
+    ShowCalibration();
 }
 
 bool Change() {
-    return QV_BasicConfig_PrintSpeedMode_Set(EPrintSpeedMode::High);
+    // A calibration run measured unit 3 one step to the right in each direction.
+    return QV_BasicConfig_PrintSpeedMode_Set(EPrintSpeedMode::High) &&
+           QV_CaliInfo_Horizon_UnitInfo_Update_ByUnitId(kCalibrated, kCalibratedUnit, 1, 1);
 }
 
 }  // namespace
@@ -136,6 +168,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     ShowBasics();
+    ShowCleaning();
     ShowHeads();
     ShowColours();
     using enum EColorCode;

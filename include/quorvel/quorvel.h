@@ -17,6 +17,8 @@
 #include "quorvel/framework/framework.h"
 #include "quorvel/job/job.h"
 #include "quorvel/layout/layout.h"
+#include "quorvel/maintenance/maintenance.h"
+#include "quorvel/motion/motion.h"
 
 extern "C" {
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "marrowin/postmessage.h"
 #include "os/export.h"
 
 struct SMessage {
@@ -16,10 +17,6 @@ struct SMessage {
 
     bool operator==(const SMessage&) const = default;
 };
-
-/// Puts the message into every CMessageQueue that exists, and returns without waiting for anyone. False when memory
-/// is short.
-extern "C" PLATFORM_API bool MW_PostMessage(unsigned int message, std::uintptr_t wParam, std::intptr_t lParam);
 
 /// Collects the messages that are posted during its life, in order. Any thread may take from it.
 class PLATFORM_API CMessageQueue {

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "tamcommon/malformednumbers.h"
 #include "tolvane/log.h"
 
 namespace {
@@ -34,14 +35,32 @@ std::string RealToText(T value) {
     return ToChars(value, fixed ? std::chars_format::fixed : std::chars_format::scientific);
 }
 
+/// One converter for each thread, in the classic locale: building one for each number would be five times slower.
+boost::cnv::cstream& StreamConverter(boost::cnv::base base) {
+    struct SClassic {
+        SClassic() { converter(std::locale::classic())(std::skipws); }
+        boost::cnv::cstream converter;
+    };
+    thread_local SClassic classic;
+    return classic.converter(base == boost::cnv::base::hex ? std::hex : std::dec);
+}
+
+/// Whether the text is a negative number for an unsigned type, which a stream would take modulo its range.
+template <class T>
+bool IsNegativeUnsigned(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
+    return std::is_unsigned_v<T> && first != std::string_view::npos && text[first] == '-';
+}
+
 /// The stream converter decides what a number is. It is slow, so it sees only what ReadPlain has passed over.
 template <class T>
 T ReadByStream(std::string_view text, boost::cnv::base base) {
     try {
-        boost::cnv::cstream converter;
-        converter(std::locale::classic())(std::skipws)(base == boost::cnv::base::hex ? std::hex : std::dec);
-        return (text.empty() ? boost::optional<T>() : boost::convert<T>(std::string(text), converter)).value();
+        const boost::cnv::cstream& converter = StreamConverter(base);
+        const bool unreadable = text.empty() || IsNegativeUnsigned<T>(text);
+        return (unreadable ? boost::optional<T>() : boost::convert<T>(std::string(text), converter)).value();
     } catch (const boost::bad_optional_access& error) {
+        tamcommon::MalformedNumber_Count();
         tolvane::Log(TOLVANE_HERE, Severity::Error, "string : ", text);
         tolvane::Log(TOLVANE_HERE, Severity::Error, error.what());
         throw std::exception();

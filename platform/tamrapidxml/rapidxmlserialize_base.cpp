@@ -6,6 +6,7 @@
 
 #include "os/file.h"
 #include "tamcommon/configcontentconvert.h"
+#include "tamcommon/malformednumbers.h"
 #include "tamrapidxml/rapidxmlfile.h"
 #include "tamrapidxml/xmlnodes.h"
 #include "tolvane/log.h"
@@ -79,8 +80,12 @@ void CRapidXmlSerialize_Base::Load(const std::string& path) {
 
     m_Version = ReadVersion(root);
     if (!Deserialize_Before()) throw std::runtime_error("the load could not begin");
+    // A reader may go on past a part that it could not read, but never past a malformed number.
+    const tamcommon::CMalformedNumberWatch malformed;
+    const auto in = [](const tam::XmlNode* node) { return " in <" + std::string(tam::Name(node)) + ">"; };
     for (tam::XmlNode* child : tam::Elements(root)) {
-        if (!Read_SubNode(child)) throw std::runtime_error("bad content in <" + std::string(tam::Name(child)) + ">");
+        if (!Read_SubNode(child)) throw std::runtime_error("bad content" + in(child));
+        if (malformed.Seen()) throw std::runtime_error("a malformed number" + in(child));
     }
     if (!Deserialize_After()) throw std::runtime_error("the load could not be completed");
 }

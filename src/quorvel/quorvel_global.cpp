@@ -58,14 +58,35 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_CartUnit)
         && Load(m_ColorGroupInfo)
         && Load(m_PrintWay)
+        && Load(m_MoveCommonParam)
+        && Load(m_PWCControllerParam)
         && Load(m_JobDataControllerParam)
         && Load(m_ColorDensityParam)
         && Load(m_HeadLayoutInfo)
         && LoadOrRewrite(m_BasicConfig)
+        && Load(m_AutoAdjustVoltageParam)
+        && Load(m_PWCConfigTool)
+        && Load(m_RicohWave)
         && Load(m_ActualHeadLayoutInfo)
+        && Load(m_SensorConfig)
+        && Load(m_PurgeInk)
+        && Load(m_DeviceDriveParam)
         && LoadOrRewrite(m_PreviewFilePath)
+        && Load(m_InkSensor_SubTank)
+        && Load(m_PWCAutoClean)
+        && Load(m_SpitModeInfo)
         && Load(m_BNConfig)
+        && Load(m_CaliConfig_Step)
+        && Load(m_CaliInfo_Step)
+        && Load(m_CaliConfig_NozzleAbandon)
+        && Load(m_ConfigType)
+        && Load(m_CaliInfo_Horizon)
+        && Load(m_LCDConfig)
+        && Load(m_ZAxisParam)
+        && LoadOrRewrite(m_CaliConfig_Pattern)
         && LoadOrRewrite(m_PrintHistory)
+        && Load(m_InkStripeConfig)
+        && Load(m_CaliConfig_Horizon)
         && Load(m_CaliInfo_Vertical);
     // clang-format on
     return QV_CHECK(loaded);
@@ -77,6 +98,14 @@ CSerialize_InkChannelConfig& CQuorvel_Global::Serialize_InkChannelConfig_Get() {
         QV_CHECK(m_pInkChannelConfig->Deserialize());
     }
     return *m_pInkChannelConfig;
+}
+
+CSerialize_CaliConfig_LineLocation& CQuorvel_Global::Serialize_CaliConfig_LineLocation_Get() {
+    if (!m_pCaliConfig_LineLocation) {
+        m_pCaliConfig_LineLocation.emplace();
+        QV_CHECK(m_pCaliConfig_LineLocation->Deserialize());
+    }
+    return *m_pCaliConfig_LineLocation;
 }
 
 const std::string& quorvel::HeadBoardFolderName() {
@@ -117,6 +146,14 @@ CSerialize_PrintWay* QV_PrintWay() {
     return &Registry().m_PrintWay;
 }
 
+CSerialize_MoveCommonParam* QV_MoveCommonParam() {
+    return &Registry().m_MoveCommonParam;
+}
+
+CSerialize_PWCControllerParam* QV_PWCControllerParam() {
+    return &Registry().m_PWCControllerParam;
+}
+
 CSerialize_JobDataControllerParam* QV_JobDataControllerParam() {
     return &Registry().m_JobDataControllerParam;
 }
@@ -133,20 +170,96 @@ CSerialize_BasicConfig* QV_BasicConfig() {
     return &Registry().m_BasicConfig;
 }
 
+CSerialize_AutoAdjustVoltageParam* QV_AutoVoltage() {
+    return &Registry().m_AutoAdjustVoltageParam;
+}
+
+CSerialize_PWCConfigTool* QV_PWCConfigTool() {
+    return &Registry().m_PWCConfigTool;
+}
+
+CSerialize_RicohWave* QV_RicohWave() {
+    return &Registry().m_RicohWave;
+}
+
 CSerialize_ActualHeadLayoutInfo* QV_ActualHeadLayout() {
     return &Registry().m_ActualHeadLayoutInfo;
+}
+
+CSerialize_SensorConfig& QV_SensorConfig() {
+    return Registry().m_SensorConfig;
+}
+
+CSerialize_PurgeInk* QV_PurgeInk() {
+    return &Registry().m_PurgeInk;
+}
+
+CSerialize_DeviceDriveParam* QV_DeviceDriveParam() {
+    return &Registry().m_DeviceDriveParam;
 }
 
 CSerialize_PreviewFilePath* QV_PreviewFilePath() {
     return &Registry().m_PreviewFilePath;
 }
 
+CSerialize_InkSensor_SubTank* QV_InkSensor_SubTank() {
+    return &Registry().m_InkSensor_SubTank;
+}
+
+CSerialize_PWCAutoClean* QV_PWCAutoClean() {
+    return &Registry().m_PWCAutoClean;
+}
+
+CSerialize_SpitModeInfo* QV_SpitModeInfo() {
+    return &Registry().m_SpitModeInfo;
+}
+
 CSerialize_BNConfig* QV_BNConfig() {
     return &Registry().m_BNConfig;
 }
 
+CSerialize_CaliConfig_Step& QV_CaliConfig_Step() {
+    return Registry().m_CaliConfig_Step;
+}
+
+CSerialize_CaliInfo_Step& QV_CaliInfo_Step() {
+    return Registry().m_CaliInfo_Step;
+}
+
+CSerialize_CaliConfig_NozzleAbandon* QV_CaliConfig_NozzleAbandon() {
+    return &Registry().m_CaliConfig_NozzleAbandon;
+}
+
+CSerialize_ConfigType* QV_ConfigType() {
+    return &Registry().m_ConfigType;
+}
+
+CSerialize_CaliInfo_Horizon& QV_CaliInfo_Horizon() {
+    return Registry().m_CaliInfo_Horizon;
+}
+
+CSerialize_LCDConfig* QV_LCDConfig() {
+    return &Registry().m_LCDConfig;
+}
+
+CSerialize_ZAxisParam* QV_ZAxisParam() {
+    return &Registry().m_ZAxisParam;
+}
+
+CSerialize_CaliConfig_Pattern& QV_CaliConfig_Pattern() {
+    return Registry().m_CaliConfig_Pattern;
+}
+
 CSerialize_PrintHistory* QV_PrintHistory() {
     return &Registry().m_PrintHistory;
+}
+
+CSerialize_InkStripeConfig& QV_InkStripeConfig() {
+    return Registry().m_InkStripeConfig;
+}
+
+CSerialize_CaliConfig_Horizon& QV_CaliConfig_Horizon() {
+    return Registry().m_CaliConfig_Horizon;
 }
 
 CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
@@ -156,4 +269,8 @@ CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
 CSerialize_InkChannelConfig* QV_InkChannelConfig() {
     return Guard(QV_HERE, static_cast<CSerialize_InkChannelConfig*>(nullptr),
                  [] { return &Registry().Serialize_InkChannelConfig_Get(); });
+}
+
+CSerialize_CaliConfig_LineLocation* QV_CaliConfig_LineLocation() {
+    return &Registry().Serialize_CaliConfig_LineLocation_Get();
 }

@@ -48,11 +48,16 @@ TEST(PrinterProperty, ANewSubTypeMovesLaterSaves) {
 
 TEST(PrinterProperty, ASubTypeIsOneFolderName) {
     ASSERT_TRUE(StartSamplePrinter());
+    const std::string sample = ReadFile(FileOf(*QV_PrinterProperty()));
+    LogCapture log;
     EXPECT_FALSE(QV_PrinterProperty_PrinterSubType_Current_Set(nullptr));
+    EXPECT_EQ(log.Take(), Failures(1));
     for (const std::string name : {".", "..", "../0001", "a\\b", "C:"}) {
         EXPECT_FALSE(QV_PrinterProperty_PrinterSubType_Current_Set(name.c_str())) << name;
+        EXPECT_EQ(ReadFile(FileOf(*QV_PrinterProperty())), sample);
         EXPECT_FALSE(Load(*QV_PrinterProperty(), "<PrinterSubType><Current>" + name + "</Current></PrinterSubType>"));
         EXPECT_EQ(QV_PrinterProperty()->PrinterSubType_Current_Get(), "Roll160");
+        WriteFile(FileOf(*QV_PrinterProperty()), sample);
     }
     EXPECT_TRUE(QV_PrinterProperty_PrinterSubType_Current_Set(""));
 }

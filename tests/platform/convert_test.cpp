@@ -35,7 +35,9 @@ TEST(Convert, ReadsOnlyTextsThatAreWhollyOneNumber) {
     for (const char* text : {"nan", "inf", "-infinity", "1e39", "1,5", "1.5mm", "1e"}) {
         EXPECT_THROW(Convert::string_as_T<float>(text), std::exception) << text;
     }
-    EXPECT_THROW(Convert::string_as_T<unsigned>("4294967296"), std::exception);
+    for (const char* text : {"4294967296", "-1", " -4294967295"}) {
+        EXPECT_THROW(Convert::string_as_T<unsigned>(text), std::exception) << text;
+    }
 }
 
 TEST(Convert, RealsReadBackBitForBitInAnyLocale) {

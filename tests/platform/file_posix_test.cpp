@@ -1,7 +1,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "os/file.h"
 #include "support/test.h"
@@ -31,6 +35,28 @@ TEST(FileReplace, WritesThroughLinks) {
     EXPECT_TRUE(fs::is_symlink("far.xml"));
     EXPECT_EQ(ReadFile("store/real.xml"), "new");
     EXPECT_EQ(ReadFile("store/new.xml"), "made");
+}
+
+TEST(FileReplace, AKilledSaveLeavesTheOldOrTheNewFileAndNothingNamedLikeIt) {
+    const std::string old(1 << 20, 'o');
+    const std::string fresh(1 << 20, 'n');
+    WriteFile("a.xml", old);
+    const pid_t child = fork();
+    if (child == 0) {
+        for (;;) {
+            (void)os::File_Replace("a.xml", fresh);
+            (void)os::File_Replace("a.xml", old);
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+
+    const std::string bytes = ReadFile("a.xml");
+    EXPECT_TRUE(bytes == old || bytes == fresh);
+    for (const std::string& name : ListFolder(".")) {
+        EXPECT_TRUE(name == "a.xml" || name.find("a.xml") == std::string::npos) << name;
+    }
 }
 
 TEST(FileReplace, AFullDiskLeavesTheOldFileAndNoOther) {

@@ -3,6 +3,8 @@
 
 #include "quorvel/framework/serialize_specialconfig.h"
 #include "support/test.h"
+#include "tamcommon/configcontentconvert.h"
+#include "tamrapidxml/xmlnodes.h"
 
 namespace test {
 namespace {
@@ -66,6 +68,33 @@ TEST(XmlFile, ABrokenFileIsAFailedLoadWithOneRecord) {
     fs::remove(FileOf(config));
     fs::create_directory(FileOf(config));
     EXPECT_FALSE(config.Deserialize()) << "a folder in the file's place is not an absent file";
+}
+
+/// A host's own file, whose reader goes on past a number that it cannot read.
+class CForgiving : public CSerialize_Base {
+protected:
+    std::string XmlFileName() override { return "Forgiving.xml"; }
+    bool Write_SubNode(tam::XmlDocument&, tam::XmlNode*) override { return true; }
+    bool Read_SubNode(tam::XmlNode* node) override {
+        try {
+            CConfigContentConvert::string_as_T<int>(tam::Text(node));
+        } catch (const std::exception&) {
+        }
+        return true;
+    }
+};
+
+TEST(XmlFile, AMalformedNumberFailsTheLoadAlsoWhereTheReaderGoesOn) {
+    CForgiving forgiving;
+    LogCapture log;
+    EXPECT_FALSE(Load(forgiving, "<A>1</A><B>x</B><C>2</C>"));
+    const Texts records = log.Take();
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_EQ(records[0], "string : x");
+    EXPECT_THAT(records[2], testing::AllOf(CannotLoad(), HasSubstr("<B>")));
+
+    EXPECT_THROW(CConfigContentConvert::string_as_T<int>("y"), std::exception);
+    EXPECT_TRUE(Load(forgiving, "<A>1</A>")) << "a conversion outside the load is none of its business";
 }
 
 TEST(XmlFile, ASaveNeedsItsFolderAndAnyNameWillDo) {

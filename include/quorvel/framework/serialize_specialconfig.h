@@ -10,15 +10,15 @@
 class QV_API CSerialize_SpecialConfig : public CSerialize_Base {
 public:
     /// The version of the record. This hides the file's version, CRapidXmlSerialize_Base::Version_Get.
-    int Version_Get() const;
+    int Version_Get();
     /// 10001, whatever the file holds.
     static int Version_Fixed_Get();
 
     /// -1 when the file gives none.
-    int UserId_Get() const;
+    int UserId_Get();
 
     /// Any text; it is stored unchanged.
-    std::string PreviousTimeStr_Get() const;
+    std::string PreviousTimeStr_Get();
     bool PreviousTimeStr_Set(std::string text);
 
 protected:

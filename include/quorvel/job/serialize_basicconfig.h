@@ -32,7 +32,7 @@ class QV_API CSerialize_BasicConfig : public CSerialize_Base {
 public:
     CSerialize_BasicConfig();
 
-    const SBasicCommonParam& BasicCommonParam_Get() const;
+    const SBasicCommonParam& BasicCommonParam_Get();
     bool BasicCommonParam_Set(const SBasicCommonParam& param);
 
     const SOriginParam_Y& OriginParam_Y_Get() const;
@@ -40,10 +40,10 @@ public:
 
     /// A time stamp for the host, YYYYMMDDTHHMMSS: the local time of construction until a file gives another. It reads
     /// back without white space at its ends.
-    std::string PreviousTime_IsoString_Get() const;
+    std::string PreviousTime_IsoString_Get();
     bool PreviousTime_IsoString_Set(std::string text);
 
-    EPrintSpeedMode PrintSpeedMode_Get() const;
+    EPrintSpeedMode PrintSpeedMode_Get();
     bool PrintSpeedMode_Set(EPrintSpeedMode mode);
 
     float XOrigin_mm_Get() const;
@@ -53,16 +53,16 @@ public:
     float XOffset_mm_Get() const;
     bool XOffset_mm_Set(float value);
 
-    EScanMode_X XScanMode_Get() const;
+    EScanMode_X XScanMode_Get();
     bool XScanMode_Set(EScanMode_X mode);
 
-    int SimulatePrint_Step_Get() const;
+    int SimulatePrint_Step_Get();
     bool SimulatePrint_Step_Set(int step);
 
     /// The heights added before and behind a job.
-    float AddJobHeight_Head_mm_Get() const;
+    float AddJobHeight_Head_mm_Get();
     bool AddJobHeight_Head_mm_Set(float value);
-    float AddJobHeight_Tail_mm_Get() const;
+    float AddJobHeight_Tail_mm_Get();
     bool AddJobHeight_Tail_mm_Set(float value);
 
     bool EnableUV_Get() const;
@@ -81,9 +81,9 @@ private:
     struct Format;
 
     bool Read_BasicCommonParam(tam::XmlNode* node);
-    bool Write_BasicCommonParam(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_BasicCommonParam(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_OriginParam_Y(tam::XmlNode* node);
-    bool Write_OriginParam_Y(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_OriginParam_Y(tam::XmlDocument& doc, tam::XmlNode* parent);
 
     SBasicCommonParam m_BasicCommonParam{true, true};
     SOriginParam_Y m_OriginParam_Y{false, EAxisPosition::None, 0, 0, EAxisPosition::Space_Without_Backward, 0};

@@ -33,7 +33,7 @@ bool CSerialize_SpecialConfig::Write_SubNode(xml::Document& doc, xml::Node* root
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
 }
 
-int CSerialize_SpecialConfig::Version_Get() const {
+int CSerialize_SpecialConfig::Version_Get() {
     return m_RecordVersion;
 }
 
@@ -41,11 +41,11 @@ int CSerialize_SpecialConfig::Version_Fixed_Get() {
     return 10001;
 }
 
-int CSerialize_SpecialConfig::UserId_Get() const {
+int CSerialize_SpecialConfig::UserId_Get() {
     return m_UserId;
 }
 
-std::string CSerialize_SpecialConfig::PreviousTimeStr_Get() const {
+std::string CSerialize_SpecialConfig::PreviousTimeStr_Get() {
     return m_PreviousTimeStr;
 }
 

@@ -63,7 +63,7 @@ bool CSerialize_BasicConfig::Read_BasicCommonParam(xml::Node* node) {
     return kBasicCommonParam.Read(node, m_BasicCommonParam, QV_HERE);
 }
 
-bool CSerialize_BasicConfig::Write_BasicCommonParam(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_BasicConfig::Write_BasicCommonParam(xml::Document& doc, xml::Node* parent) {
     return kBasicCommonParam.Write(doc, parent, m_BasicCommonParam);
 }
 
@@ -71,11 +71,11 @@ bool CSerialize_BasicConfig::Read_OriginParam_Y(xml::Node* node) {
     return kOriginParam_Y.Read(node, m_OriginParam_Y, QV_HERE);
 }
 
-bool CSerialize_BasicConfig::Write_OriginParam_Y(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_BasicConfig::Write_OriginParam_Y(xml::Document& doc, xml::Node* parent) {
     return kOriginParam_Y.Write(doc, parent, m_OriginParam_Y);
 }
 
-const SBasicCommonParam& CSerialize_BasicConfig::BasicCommonParam_Get() const {
+const SBasicCommonParam& CSerialize_BasicConfig::BasicCommonParam_Get() {
     return m_BasicCommonParam;
 }
 
@@ -93,7 +93,7 @@ bool CSerialize_BasicConfig::OriginParam_Y_Set(const SOriginParam_Y& param) {
     return QV_CHECK(Serialize());
 }
 
-std::string CSerialize_BasicConfig::PreviousTime_IsoString_Get() const {
+std::string CSerialize_BasicConfig::PreviousTime_IsoString_Get() {
     return m_PreviousTime_IsoString;
 }
 
@@ -102,7 +102,7 @@ bool CSerialize_BasicConfig::PreviousTime_IsoString_Set(std::string text) {
     return QV_CHECK(Serialize());
 }
 
-EPrintSpeedMode CSerialize_BasicConfig::PrintSpeedMode_Get() const {
+EPrintSpeedMode CSerialize_BasicConfig::PrintSpeedMode_Get() {
     return m_PrintSpeedMode;
 }
 
@@ -129,7 +129,7 @@ bool CSerialize_BasicConfig::XOffset_mm_Set(float value) {
     return QV_CHECK(Serialize());
 }
 
-EScanMode_X CSerialize_BasicConfig::XScanMode_Get() const {
+EScanMode_X CSerialize_BasicConfig::XScanMode_Get() {
     return m_XScanMode;
 }
 
@@ -138,7 +138,7 @@ bool CSerialize_BasicConfig::XScanMode_Set(EScanMode_X mode) {
     return QV_CHECK(Serialize());
 }
 
-int CSerialize_BasicConfig::SimulatePrint_Step_Get() const {
+int CSerialize_BasicConfig::SimulatePrint_Step_Get() {
     return m_SimulatePrint_Step;
 }
 
@@ -147,7 +147,7 @@ bool CSerialize_BasicConfig::SimulatePrint_Step_Set(int step) {
     return QV_CHECK(Serialize());
 }
 
-float CSerialize_BasicConfig::AddJobHeight_Head_mm_Get() const {
+float CSerialize_BasicConfig::AddJobHeight_Head_mm_Get() {
     return m_AddJobHeight_Head_mm;
 }
 
@@ -156,7 +156,7 @@ bool CSerialize_BasicConfig::AddJobHeight_Head_mm_Set(float value) {
     return QV_CHECK(Serialize());
 }
 
-float CSerialize_BasicConfig::AddJobHeight_Tail_mm_Get() const {
+float CSerialize_BasicConfig::AddJobHeight_Tail_mm_Get() {
     return m_AddJobHeight_Tail_mm;
 }
 

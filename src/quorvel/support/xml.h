@@ -6,13 +6,15 @@
 //     Attributes(name, unknown, fields...)    a record in the element's attributes
 //     Children(name, unknown, entries...)     a record in the element's children
 //     List(name, unknown, item [, onRead])    a list, one child of shape `item` for each of its values
+//     Fresh(shape, start)                     the record of `shape`, set to `start` before each reading
 //
 // Every shape has Read(node, value, QV_HERE) and Write(doc, parent, value). An *entry* ties a name to a part of a
 // record:
 //
-//     Field(name, member [, form])            a text; with .Unless(v), not written while it is v (start the record at
-//     v) Nested(shape, member)                   a record or list, by its shape Section(name, [member,] read, write) an
-//     element that has reading and writing functions of its own
+//     Field(name, member [, form])            a child's text, or in Attributes an attribute; with .Unless(v), not
+//                                             written while it is v (so start the record at v)
+//     Nested(shape, member)                   a record or list, by its shape
+//     Section(name, [member,] read, write)    an element that has reading and writing functions of its own
 //
 // Root(unknown, entries...) is the table of a serializer's top-level elements. Whatever is irregular is a plain loop
 // over Elements(), Name(), Parse(), Skip(), AddElement() and AddAttribute().
@@ -298,6 +300,29 @@ struct Children : detail::Shape<Children<Entries...>> {
     std::string_view name;
     Unknown unknown;
     std::tuple<Entries...> entries;
+};
+
+/// A record that starts again from `start` whenever its element is read, so that what the element lacks, or what an
+/// earlier copy of it held, does not survive.
+template <class Inner, class T>
+struct Fresh : detail::Shape<Fresh<Inner, T>> {
+    constexpr Fresh(const Inner& innerShape, T startValue)
+        : name(innerShape.name), inner(innerShape), start(startValue) {}
+
+    template <class Owner>
+    bool Load(Node* node, T& value, const Site& site, Owner owner) const {
+        value = start;
+        return inner.Load(node, value, site, owner);
+    }
+
+    template <class Owner = std::nullptr_t>
+    bool Fill(Document& doc, Node* element, const T& value, Owner owner = {}) const {
+        return inner.Fill(doc, element, value, owner);
+    }
+
+    std::string_view name;
+    Inner inner;
+    T start;
 };
 
 /// What reading a list does with the values that it already holds.

@@ -1,0 +1,21 @@
+// Motion, sensors and head drive.
+#pragma once
+
+#include "quorvel/motion/motorparamstorage.h"
+#include "quorvel/motion/quorvel_o_autovoltage.h"
+#include "quorvel/motion/quorvel_o_devicedriveparam.h"
+#include "quorvel/motion/quorvel_o_inksensor_subtank.h"
+#include "quorvel/motion/quorvel_o_lcdconfig.h"
+#include "quorvel/motion/quorvel_o_movecommonparam.h"
+#include "quorvel/motion/quorvel_o_ricohwave.h"
+#include "quorvel/motion/quorvel_o_sensorconfig.h"
+#include "quorvel/motion/quorvel_o_zaxisparam.h"
+#include "quorvel/motion/serialize_autoadjustvoltageparam.h"
+#include "quorvel/motion/serialize_devicedriveparam.h"
+#include "quorvel/motion/serialize_inksensor_subtank.h"
+#include "quorvel/motion/serialize_lcdconfig.h"
+#include "quorvel/motion/serialize_movecommonparam.h"
+#include "quorvel/motion/serialize_ricohwave.h"
+#include "quorvel/motion/serialize_sensorconfig.h"
+#include "quorvel/motion/serialize_voltageratio.h"
+#include "quorvel/motion/serialize_zaxisparam.h"

@@ -1,0 +1,41 @@
+// What the purge-ink and spit-mode tables have in common: a list of records, each a colour with an index and a
+// display name, found by colour or by index, the first match winning.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quorvel/support/copyout.h"
+#include "quorvel/support/lists.h"
+#include "quorvel/support/log.h"
+#include "quorvel/support/xml.h"
+
+namespace quorvel::maintenance {
+
+/// The file's one element: <array><SubItem><ColorCode/><index/><DisplayName/></SubItem>...</array>.
+template <class Record>
+constexpr auto ColorTable(std::string_view array, std::string_view indexName, int Record::*index) {
+    return xml::List(
+        array, xml::Unknown::NodeNameColon,
+        xml::Children("SubItem", xml::Unknown::ElementNameCamel, xml::Field("ColorCode", &Record::ColorCode),
+                      xml::Field(indexName, index), xml::Field("DisplayName", &Record::DisplayName)));
+}
+
+/// The colours in list order, by the buffer-and-count rule; a count too small is left as it was.
+template <class Record>
+bool ColorCodes_CopyOut(const std::vector<Record>& table, EColorCode* buffer, int& count) {
+    return CopyOut(Column(table, &Record::ColorCode), buffer, count, IfTooSmall::KeepCount);
+}
+
+template <class Record>
+Record* FindColor(std::vector<Record>& table, EColorCode color) {
+    return FindBy(table, &Record::ColorCode, color);
+}
+
+template <class Record>
+const Record* FindColor(const std::vector<Record>& table, EColorCode color) {
+    return FindBy(table, &Record::ColorCode, color);
+}
+
+}  // namespace quorvel::maintenance

@@ -136,7 +136,10 @@ TEST(ColorGroup, CountsColoursHeadsAndNozzles) {
     EColorCode colour = EColorCode::W;
     EXPECT_FALSE(group.RipColorInfo_Get(1, colour));
     EXPECT_EQ(colour, EColorCode::W);
-    EXPECT_EQ(log.Take(), Failures(4));
+    const std::vector<Record> records = log.TakeRecords();
+    ASSERT_EQ(records.size(), 4U);
+    EXPECT_EQ(records[3].message, "failure");
+    EXPECT_THAT(records[3].function, HasSubstr("CColorGroupInfo::RipColorInfo_Get("));
 
     int ids[2] = {};
     int count = 1;
@@ -229,7 +232,14 @@ TEST(ColorGroup, MatchesMiddleFeatheringToTheJob) {
     ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({0, 100, 150}));
     LogCapture log;
     EXPECT_EQ(group.MiddleFeatherStyle_Get(600, 0), S::None);
-    EXPECT_EQ(log.Take(), Failures(2));
+    EXPECT_TRUE(group.IsMatch_MiddleFeatherStyle(600, 0));
+    const std::vector<Record> records = log.TakeRecords();
+    ASSERT_EQ(records.size(), 4U);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].message, "failure");
+        EXPECT_THAT(records[i].function,
+                    HasSubstr(i < 2 ? "::MiddleFeatherStyle_Get(" : "::IsMatch_MiddleFeatherStyle("));
+    }
 }
 
 TEST(ColorGroup, ConsistencyGivesEachHeadTheUnitsOfTheFirstColourWithItsInk) {

@@ -295,8 +295,11 @@ TEST(ColorGroup, ClonesWithItsDisplayName) {
     EXPECT_EQ(clone->UnitInfoList_Get().size(), 1U);
     LogCapture log;
     EXPECT_FALSE(group.UnitInfoList_Set(nullptr, 2));
-    EXPECT_FALSE(group.MiddleFeatherStyleList_Set(nullptr, -1));
-    EXPECT_EQ(log.Take(), Failures(2));
+    EXPECT_FALSE(group.UnitInfoList_Set(group.UnitInfoList_Get().data(), -1));
+    const EMiddleFeatherStyle styles[] = {EMiddleFeatherStyle::Split_XRes_2};
+    EXPECT_FALSE(group.MiddleFeatherStyleList_Set(styles, -1));
+    EXPECT_EQ(log.Take(), Failures(3));
+    EXPECT_THAT(group.MiddleFeatherStyleList_Get(), ElementsAre(EMiddleFeatherStyle::None));
     EXPECT_EQ(group.UnitInfoList_Get().size(), 1U);
 }
 
@@ -336,6 +339,10 @@ TEST(ColorGroup, AnswersByKeyAndIndex) {
     EXPECT_EQ(colours[0], EColorCode::C);
     ASSERT_TRUE(QV_ColorGroup_CustomColorRipInfo_Get("B", colours, count));
     EXPECT_EQ(count, 0);
+    LogCapture log;
+    EXPECT_FALSE(QV_ColorGroup_CustomColorRipInfo_Get("A", colours, count));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(log.Take(), Failures(1));
 }
 
 TEST(ColorGroup, FailsForWhatItLacks) {

@@ -276,6 +276,7 @@ TEST(ColorGroup, ContainsTheColoursOfAColourSet) {
     EXPECT_FALSE(CColorGroupInfo::IsContain({C::K, C::W}, {C::K}));
 
     CColorGroupInfo group;
+    EXPECT_TRUE(group.IsContainBy("K"));  // a group that names no colour
     group.ColorInfoString_Set("YMCK");
     EXPECT_TRUE(group.IsContainBy("YMCKW"));
     EXPECT_FALSE(group.IsContainBy("KW"));

@@ -468,9 +468,9 @@ bool CColorGroupInfo::IsMatch_MiddleFeatherStyle(int xResolution, int yResolutio
     const int dx = QV_Resolution().XFireResolution_Max_Get();
     const int dy = QV_CartInfo()->HeadResolution_Y_Get();
     const Site site = QV_HERE;
-    return std::any_of(m_MiddleFeatherStyleList.begin(), m_MiddleFeatherStyleList.end(), [&](EMiddleFeatherStyle style) {
-        return StyleFits(style, xResolution, yResolution, dx, dy, site);
-    });
+    return std::any_of(
+        m_MiddleFeatherStyleList.begin(), m_MiddleFeatherStyleList.end(),
+        [&](EMiddleFeatherStyle style) { return StyleFits(style, xResolution, yResolution, dx, dy, site); });
 }
 
 // Colours of a job

@@ -47,6 +47,6 @@ QV_API bool QV_CaliInfo_Horizon_UnitInfo_Update_ByUnitId(const SHorizonCaliInfo_
                                                          int deltaLeft2Right, int deltaRight2Left);
 QV_API float QV_CaliInfo_Horizon_BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key);
 /// Adds the delta to the value with fallbacks and saves, also for a delta of 0. A delta or sum that is not finite is
-/// refused.
+/// refused, and so is a fallback that cannot be scaled: nothing is then stored or written.
 QV_API bool QV_CaliInfo_Horizon_BiDir_Left2Right_Update(const SHorizonCaliInfo_Key& key, float delta);
 }

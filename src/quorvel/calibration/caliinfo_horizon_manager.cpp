@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "quorvel/calibration/caliinfo_horizon_lookup.h"
 #include "quorvel/layout/serialize_cartunit.h"
 #include "quorvel/support/checked.h"
 #include "quorvel/support/lists.h"
@@ -234,16 +235,27 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Update_ByUnitId(const SHorizonCa
     return true;
 }
 
-float CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Get(const SHorizonCaliInfo_Key& key) const {
-    if (const CCaliInfo_Horizon* entry = Find(key)) return entry->BidirCali_Left2Right;
+std::optional<float> quorvel::calibration::BidirCali_Left2Right_WithFallbacks(const CCaliInfo_Horizon_Manager& manager,
+                                                                     const SHorizonCaliInfo_Key& key) {
+    const std::vector<CCaliInfo_Horizon*>& list = manager.All_CaliInfo_Horizon_Get();
+    const auto first = [&](auto matches) -> const CCaliInfo_Horizon* {
+        const auto found = std::find_if(list.begin(), list.end(), matches);
+        return found == list.end() ? nullptr : *found;
+    };
+    if (const auto* entry = first([&](const auto* held) { return held->Key == key; }))
+        return entry->BidirCali_Left2Right;
     std::optional<float> value = 0.0F;
-    if (const CCaliInfo_Horizon* entry = FindByResolution(key.XResolution)) {
+    if (const auto* entry = first([&](const auto* held) { return held->Key.XResolution == key.XResolution; })) {
         value = ScaledBySpeed(entry->BidirCali_Left2Right, key, entry->Key);
-    } else if (!m_List.empty()) {
-        value = ScaledByBoth(m_List.front()->BidirCali_Left2Right, key, m_List.front()->Key);
+    } else if (!list.empty()) {
+        value = ScaledByBoth(list.front()->BidirCali_Left2Right, key, list.front()->Key);
     }
     if (!value) QV_FAILURE();
-    return value.value_or(0.0F);
+    return value;
+}
+
+float CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Get(const SHorizonCaliInfo_Key& key) const {
+    return calibration::BidirCali_Left2Right_WithFallbacks(*this, key).value_or(0.0F);
 }
 
 bool CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Update(const SHorizonCaliInfo_Key& key, float value) {

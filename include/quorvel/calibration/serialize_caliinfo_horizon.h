@@ -12,12 +12,12 @@ class QV_API CSerialize_CaliInfo_Horizon : public CSerialize_Base {
 public:
     bool Serialize() override;
 
-    const CCaliInfo_Horizon_Manager& HorizonInfoManager_Get() const;
+    const CCaliInfo_Horizon_Manager& HorizonInfoManager_Get();
 
     // See the manager's members of these names.
-    bool HorizonCaliInfo_Get(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit* buffer, int count) const;
-    bool HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit& unit) const;
-    float BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key) const;
+    bool HorizonCaliInfo_Get(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit* buffer, int count);
+    bool HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit& unit);
+    float BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key);
     bool HorizonCaliInfo_Update_ByUnitId(const SHorizonCaliInfo_Key& key, const SHorizonCaliInfo_Unit& unit);
     bool BiDir_Left2Right_Update(const SHorizonCaliInfo_Key& key, float value);
     bool AdjustParam_By_BaseDrawUnitId(int baseUnitId);

@@ -155,7 +155,7 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Get(const SHorizonCaliInfo_Key& 
 }
 
 bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key,
-                                                         SHorizonCaliInfo_Unit& unit) const {
+                                                         SHorizonCaliInfo_Unit& unit) {
     unit.Left2Right = 0;
     unit.Right2Left = 0;
     const CCaliInfo_Horizon* entry = Find(key);
@@ -179,7 +179,7 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_
     return true;
 }
 
-CCaliInfo_Horizon* CCaliInfo_Horizon_Manager::Clone_By_Match_Key(const SHorizonCaliInfo_Key& key) const {
+CCaliInfo_Horizon* CCaliInfo_Horizon_Manager::Clone_By_Match_Key(const SHorizonCaliInfo_Key& key) {
     CCaliInfo_Horizon clone;
     const auto sameSpeed = std::find_if(m_List.begin(), m_List.end(), [&](const auto* entry) {
         return entry->Key.XResolution == key.XResolution && entry->Key.Speed == key.Speed;
@@ -254,7 +254,7 @@ std::optional<float> quorvel::calibration::BidirCali_Left2Right_WithFallbacks(co
     return value;
 }
 
-float CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Get(const SHorizonCaliInfo_Key& key) const {
+float CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Get(const SHorizonCaliInfo_Key& key) {
     return calibration::BidirCali_Left2Right_WithFallbacks(*this, key).value_or(0.0F);
 }
 
@@ -323,7 +323,7 @@ bool CCaliInfo_Horizon_Manager::Read_CaliInfo_Horizon_Array(xml::Node* node) {
     return Format::kArray.ReadEach(node, QV_HERE, [this](xml::Node* item) { return Read_CaliInfo_Horizon(item); });
 }
 
-bool CCaliInfo_Horizon_Manager::Write_CaliInfo_Horizon_Array(xml::Document& doc, xml::Node* parent) const {
+bool CCaliInfo_Horizon_Manager::Write_CaliInfo_Horizon_Array(xml::Document& doc, xml::Node* parent) {
     return Format::kArray.WriteEach(doc, parent, m_List, [&](xml::Node* array, const CCaliInfo_Horizon* entry) {
         return Write_CaliInfo_Horizon(doc, array, *entry);
     });
@@ -335,11 +335,11 @@ bool CCaliInfo_Horizon_Manager::Read_CaliInfo_Horizon(xml::Node* node) {
 }
 
 bool CCaliInfo_Horizon_Manager::Write_CaliInfo_Horizon(xml::Document& doc, xml::Node* parent,
-                                                       const CCaliInfo_Horizon& entry) const {
+                                                       const CCaliInfo_Horizon& entry) {
     return QV_CHECK(Format::kEntry.Write(doc, parent, entry, this));
 }
 
-bool CCaliInfo_Horizon_Manager::Write_BiDirCali(xml::Document& doc, xml::Node* parent, float value) const {
+bool CCaliInfo_Horizon_Manager::Write_BiDirCali(xml::Document& doc, xml::Node* parent, float value) {
     return kBidir.Write(doc, parent, value);
 }
 
@@ -348,7 +348,7 @@ bool CCaliInfo_Horizon_Manager::Read_HorizonCaliInfo_Key(xml::Node* node, SHoriz
 }
 
 bool CCaliInfo_Horizon_Manager::Write_HorizonCaliInfo_Key(xml::Document& doc, xml::Node* parent,
-                                                          const SHorizonCaliInfo_Key& key) const {
+                                                          const SHorizonCaliInfo_Key& key) {
     return kKey.Write(doc, parent, key);
 }
 
@@ -358,7 +358,7 @@ bool CCaliInfo_Horizon_Manager::Read_UnitHorizonInfoArray(xml::Node* node, Units
 }
 
 bool CCaliInfo_Horizon_Manager::Write_UnitHorizonInfoArray(xml::Document& doc, xml::Node* parent,
-                                                           const Units& units) const {
+                                                           const Units& units) {
     return kUnits.WriteEach(doc, parent, units, [&](xml::Node* array, const SHorizonCaliInfo_Unit& unit) {
         return Write_UnitHorizonInfo(doc, array, unit);
     });
@@ -372,6 +372,6 @@ bool CCaliInfo_Horizon_Manager::Read_UnitHorizonInfo(xml::Node* node, Units& uni
 }
 
 bool CCaliInfo_Horizon_Manager::Write_UnitHorizonInfo(xml::Document& doc, xml::Node* parent,
-                                                      const SHorizonCaliInfo_Unit& unit) const {
+                                                      const SHorizonCaliInfo_Unit& unit) {
     return kUnit.Write(doc, parent, unit);
 }

@@ -50,8 +50,7 @@ private:
     bool Read_UnitInfo_CheckNozzle_Array(tam::XmlNode* node);
     bool Write_UnitInfo_CheckNozzle_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_UnitInfo_CheckNozzle(tam::XmlNode* node);
-    bool Write_UnitInfo_CheckNozzle(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                    const SUnitInfo_CheckNozzle& unit);
+    bool Write_UnitInfo_CheckNozzle(tam::XmlDocument& doc, tam::XmlNode* parent, const SUnitInfo_CheckNozzle& unit);
 
     SCaliParam_CheckNozzle m_CheckNozzleParam{};
     std::vector<SUnitInfo_CheckNozzle> m_UnitInfo_CheckNozzle;

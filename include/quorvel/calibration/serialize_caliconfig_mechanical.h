@@ -187,8 +187,7 @@ private:
     bool Read_HeadVertical_UnitInfo_Array(tam::XmlNode* node);
     bool Write_HeadVertical_UnitInfo_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_HeadVertical_UnitInfo(tam::XmlNode* node);
-    bool Write_HeadVertical_UnitInfo(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                     const SHeadVertical_UnitInfo& unit);
+    bool Write_HeadVertical_UnitInfo(tam::XmlDocument& doc, tam::XmlNode* parent, const SHeadVertical_UnitInfo& unit);
     bool Read_ColorAlignmentConfig(tam::XmlNode* node);
     bool Write_ColorAlignmentConfig(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_ColorAlignment_Image(tam::XmlNode* node);

@@ -154,8 +154,7 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Get(const SHorizonCaliInfo_Key& 
     return entry != nullptr && entry->HorizonCaliInfo_Get(buffer, count);
 }
 
-bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key,
-                                                         SHorizonCaliInfo_Unit& unit) {
+bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit& unit) {
     unit.Left2Right = 0;
     unit.Right2Left = 0;
     const CCaliInfo_Horizon* entry = Find(key);
@@ -236,7 +235,7 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Update_ByUnitId(const SHorizonCa
 }
 
 std::optional<float> quorvel::calibration::BidirCali_Left2Right_WithFallbacks(const CCaliInfo_Horizon_Manager& manager,
-                                                                     const SHorizonCaliInfo_Key& key) {
+                                                                              const SHorizonCaliInfo_Key& key) {
     const std::vector<CCaliInfo_Horizon*>& list = manager.All_CaliInfo_Horizon_Get();
     const auto first = [&](auto matches) -> const CCaliInfo_Horizon* {
         const auto found = std::find_if(list.begin(), list.end(), matches);
@@ -357,8 +356,7 @@ bool CCaliInfo_Horizon_Manager::Read_UnitHorizonInfoArray(xml::Node* node, Units
     return kUnits.ReadEach(node, QV_HERE, [&](xml::Node* item) { return Read_UnitHorizonInfo(item, units); });
 }
 
-bool CCaliInfo_Horizon_Manager::Write_UnitHorizonInfoArray(xml::Document& doc, xml::Node* parent,
-                                                           const Units& units) {
+bool CCaliInfo_Horizon_Manager::Write_UnitHorizonInfoArray(xml::Document& doc, xml::Node* parent, const Units& units) {
     return kUnits.WriteEach(doc, parent, units, [&](xml::Node* array, const SHorizonCaliInfo_Unit& unit) {
         return Write_UnitHorizonInfo(doc, array, unit);
     });

@@ -111,8 +111,7 @@ bool QV_Mechanical_HACH_Enable_Get() {
 
 int QV_Mechanical_HACH_BaseHeadIndex_Get(int lineIndex) {
     return WithFile(
-        QV_HERE, [&](Mechanical& m) { return m.HACH_BaseHeadIndex_Get(lineIndex); },
-        [](Mechanical&) { return 0; });
+        QV_HERE, [&](Mechanical& m) { return m.HACH_BaseHeadIndex_Get(lineIndex); }, [](Mechanical&) { return 0; });
 }
 
 bool QV_Mechanical_HACH_BaseHeadIndex_Set(int lineIndex, int headIndex) {

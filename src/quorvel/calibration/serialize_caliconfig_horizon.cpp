@@ -97,8 +97,7 @@ bool CSerialize_CaliConfig_Horizon::Read_Bidirection_DotSizeMode_SupportList(xml
     return calibration::Read_DotSizeModes(node, m_Bidirection_DotSizeMode.m_Support);
 }
 
-bool CSerialize_CaliConfig_Horizon::Write_Bidirection_DotSizeMode_SupportList(xml::Document& doc,
-                                                                              xml::Node* parent) {
+bool CSerialize_CaliConfig_Horizon::Write_Bidirection_DotSizeMode_SupportList(xml::Document& doc, xml::Node* parent) {
     return calibration::Write_DotSizeModes(doc, parent, m_Bidirection_DotSizeMode.m_Support);
 }
 

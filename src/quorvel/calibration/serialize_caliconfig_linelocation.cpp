@@ -57,8 +57,7 @@ bool CSerialize_CaliConfig_LineLocation::UnitId_Calibration_Set(int unitId) {
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_CaliConfig_LineLocation::StepConfig_FlagLine_Get(int xResolution,
-                                                                 SStepConfig_FlagLine_Pixel& out) {
+bool CSerialize_CaliConfig_LineLocation::StepConfig_FlagLine_Get(int xResolution, SStepConfig_FlagLine_Pixel& out) {
     out = calibration::FlagLine_Pixel(m_FlagLine, xResolution, QV_CartInfo()->CartHeadBaseInfo_Get().UnitYResolution);
     return true;
 }

@@ -164,8 +164,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_Speed_SupportList(xm
     return kSpeedSupportList.Read(node, m_SurfaceParallel_Speed.m_Support, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Speed_SupportList(xml::Document& doc,
-                                                                               xml::Node* parent) {
+bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Speed_SupportList(xml::Document& doc, xml::Node* parent) {
     return kSpeedSupportList.Write(doc, parent, m_SurfaceParallel_Speed.m_Support);
 }
 
@@ -173,8 +172,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_ResolutionInfo(xml::
     return Format::kResolutionInfo.Read(node, m_SurfaceParallel_Resolution, QV_HERE, this);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_ResolutionInfo(xml::Document& doc,
-                                                                            xml::Node* parent) {
+bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_ResolutionInfo(xml::Document& doc, xml::Node* parent) {
     return QV_CHECK(Format::kResolutionInfo.Write(doc, parent, m_SurfaceParallel_Resolution, this));
 }
 
@@ -200,8 +198,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_UnitInfo_Array(xml::
                                           [this](xml::Node* item) { return Read_SurfaceParallel_UnitInfo(item); });
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_UnitInfo_Array(xml::Document& doc,
-                                                                            xml::Node* parent) {
+bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_UnitInfo_Array(xml::Document& doc, xml::Node* parent) {
     return kSurfaceParallelUnits.WriteEach(doc, parent, m_SurfaceParallel_UnitInfo, [&](xml::Node* array, auto& unit) {
         return Write_SurfaceParallel_UnitInfo(doc, array, unit);
     });
@@ -270,8 +267,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_HeadAlignmentConfig_Horizontal(xml::
     return Format::kHeadAlignmentConfig.Read(node, m_HeadAlignmentConfig_Horizontal, QV_HERE, this);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_HeadAlignmentConfig_Horizontal(xml::Document& doc,
-                                                                            xml::Node* parent) {
+bool CSerialize_CaliConfig_Mechanical::Write_HeadAlignmentConfig_Horizontal(xml::Document& doc, xml::Node* parent) {
     return QV_CHECK(Format::kHeadAlignmentConfig.Write(doc, parent, m_HeadAlignmentConfig_Horizontal, this));
 }
 
@@ -326,8 +322,7 @@ bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_Set(EPrintSpee
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_SupportList_Get(EPrintSpeedMode* buffer,
-                                                                                  int& count) {
+bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_SupportList_Get(EPrintSpeedMode* buffer, int& count) {
     return QV_CHECK(calibration::SupportList_CopyOut(m_SurfaceParallel_Speed.m_Support, buffer, count));
 }
 

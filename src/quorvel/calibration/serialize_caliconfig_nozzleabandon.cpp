@@ -88,8 +88,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::Read_UnitInfo_NozzleAbandon_Array(xml:
     });
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitInfo_NozzleAbandon_Array(xml::Document& doc,
-                                                                             xml::Node* parent) {
+bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitInfo_NozzleAbandon_Array(xml::Document& doc, xml::Node* parent) {
     return kUnitInfoArray.Write(doc, parent, m_UnitInfo_NozzleAbandon);
 }
 
@@ -103,8 +102,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::Read_UnitAbandonNozzleParam_Array(xml:
     });
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitAbandonNozzleParam_Array(xml::Document& doc,
-                                                                             xml::Node* parent) {
+bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitAbandonNozzleParam_Array(xml::Document& doc, xml::Node* parent) {
     return kUnitAbandonNozzleParamArray.Write(doc, parent, m_UnitAbandonNozzleParam);
 }
 

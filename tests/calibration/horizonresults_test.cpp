@@ -173,6 +173,26 @@ TEST(HorizonResults, AZeroSpeedOrResolutionIsNeverADivisor) {
     EXPECT_EQ(QV_CaliInfo_Horizon_BiDir_Left2Right_Get({3, 360, EWaveformMode::_01}), 0.0F);
     EXPECT_FALSE(QV_CaliInfo_Horizon().HorizonCaliInfo_Update_ByUnitId({3, 720, EWaveformMode::_01}, {1, 1, 1}));
     EXPECT_THAT(log.Take(), Failures(6));
+
+    // Nor does a bidirectional update add its delta to a fallback that could not be scaled.
+    const std::string before = ReadFile(FileOf(QV_CaliInfo_Horizon()));
+    EXPECT_FALSE(QV_CaliInfo_Horizon_BiDir_Left2Right_Update({3, 720, EWaveformMode::_01}, 1));
+    EXPECT_THAT(log.Take(), Failures(2));
+    EXPECT_EQ(ReadFile(FileOf(QV_CaliInfo_Horizon())), before);
+    EXPECT_EQ(QV_CaliInfo_Horizon().HorizonInfoManager_Get().All_CaliInfo_Horizon_Get().size(), 1U);
+}
+
+TEST(HorizonResults, ABidirectionalFallbackThatDoesNotFitIsNotUpdated) {
+    ASSERT_TRUE(Load(QV_CaliInfo_Horizon(),
+                     "<CaliInfo_Horizon_Array><CaliInfo_Horizon><HorizonCaliInfo_Key XResolution=\"720\" Speed=\"1\"/>"
+                     "<BidirCali_Left2Right>3e38</BidirCali_Left2Right></CaliInfo_Horizon></CaliInfo_Horizon_Array>"));
+    const std::string before = ReadFile(FileOf(QV_CaliInfo_Horizon()));
+    LogCapture log;
+    EXPECT_EQ(QV_CaliInfo_Horizon_BiDir_Left2Right_Get({2, 720, EWaveformMode::_01}), 0.0F);
+    EXPECT_FALSE(QV_CaliInfo_Horizon_BiDir_Left2Right_Update({2, 720, EWaveformMode::_01}, 1));
+    EXPECT_THAT(log.Take(), Failures(3));
+    EXPECT_EQ(ReadFile(FileOf(QV_CaliInfo_Horizon())), before);
+    EXPECT_EQ(QV_CaliInfo_Horizon().HorizonInfoManager_Get().All_CaliInfo_Horizon_Get().size(), 1U);
 }
 
 TEST(HorizonResults, ReadsTolerantlyAndTheFirstOfTwoCounts) {

@@ -57,13 +57,13 @@ public:
 
     /// Fills the offsets of the unit that `unit.UnitId` names. A unit that the chosen entry lacks, or an empty store,
     /// gives 0 and 0. Only the fallback to the first entry of all is scaled, by speed; it fails (0 and 0) if it cannot.
-    bool HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit& unit) const;
+    bool HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit& unit);
     /// Sets the unit's offsets in the entry of the key. For a new key the entry is first taken over from the nearest
     /// one (scaled by resolution if it has another), and appended.
     bool HorizonCaliInfo_Update_ByUnitId(const SHorizonCaliInfo_Key& key, const SHorizonCaliInfo_Unit& unit);
 
     /// 0 for an empty store, and with "failure" when a fallback cannot be scaled.
-    float BidirCali_Left2Right_Get(const SHorizonCaliInfo_Key& key) const;
+    float BidirCali_Left2Right_Get(const SHorizonCaliInfo_Key& key);
     /// A new key gets an entry of its own, without units. A value that is not finite is refused.
     bool BidirCali_Left2Right_Update(const SHorizonCaliInfo_Key& key, float value);
 
@@ -84,25 +84,25 @@ private:
     CCaliInfo_Horizon* FindByResolution(int xResolution) const;
 
     bool Read_CaliInfo_Horizon_Array(rapidxml::xml_node<char>* node);
-    bool Write_CaliInfo_Horizon_Array(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>* parent) const;
+    bool Write_CaliInfo_Horizon_Array(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>* parent);
     bool Read_CaliInfo_Horizon(rapidxml::xml_node<char>* node);
     bool Write_CaliInfo_Horizon(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>* parent,
-                                const CCaliInfo_Horizon& entry) const;
-    bool Write_BiDirCali(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>* parent, float value) const;
+                                const CCaliInfo_Horizon& entry);
+    bool Write_BiDirCali(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>* parent, float value);
     bool Read_HorizonCaliInfo_Key(rapidxml::xml_node<char>* node, SHorizonCaliInfo_Key& key);
     bool Write_HorizonCaliInfo_Key(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>* parent,
-                                   const SHorizonCaliInfo_Key& key) const;
+                                   const SHorizonCaliInfo_Key& key);
     bool Read_UnitHorizonInfoArray(rapidxml::xml_node<char>* node, std::vector<SHorizonCaliInfo_Unit>& units);
     bool Write_UnitHorizonInfoArray(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>* parent,
-                                    const std::vector<SHorizonCaliInfo_Unit>& units) const;
+                                    const std::vector<SHorizonCaliInfo_Unit>& units);
     bool Read_UnitHorizonInfo(rapidxml::xml_node<char>* node, std::vector<SHorizonCaliInfo_Unit>& units);
     bool Write_UnitHorizonInfo(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>* parent,
-                               const SHorizonCaliInfo_Unit& unit) const;
+                               const SHorizonCaliInfo_Unit& unit);
 
     /// The order of the file.
     static bool Compare_Ptr_CaliInfo_Horizon(const CCaliInfo_Horizon* left, const CCaliInfo_Horizon* right);
     /// A new entry for the key, taken over from the nearest one; null, with "failure", if it cannot be scaled.
-    CCaliInfo_Horizon* Clone_By_Match_Key(const SHorizonCaliInfo_Key& key) const;
+    CCaliInfo_Horizon* Clone_By_Match_Key(const SHorizonCaliInfo_Key& key);
 
     struct Format;
 

@@ -28,14 +28,14 @@ static_assert(sizeof(SUnitInfo_CheckNozzle) == 8);
 /// "CaliConfig_CheckNozzle.xml". The library keeps no instance: each flat function loads the file, which must exist.
 class QV_API CSerialize_CaliConfig_CheckNozzle : public CSerialize_Base {
 public:
-    const SCaliParam_CheckNozzle& CheckNozzleParam_Get() const;
+    const SCaliParam_CheckNozzle& CheckNozzleParam_Get();
     /// Always true.
-    bool CheckNozzleParam_Get(SCaliParam_CheckNozzle& param) const;
+    bool CheckNozzleParam_Get(SCaliParam_CheckNozzle& param);
     /// Takes any values, and writes the unit records as they are held.
     bool CheckNozzleParam_Set(const SCaliParam_CheckNozzle& param);
 
     /// As the file gives them.
-    const std::vector<SUnitInfo_CheckNozzle>& UnitInfo_CheckNozzle_Get() const;
+    const std::vector<SUnitInfo_CheckNozzle>& UnitInfo_CheckNozzle_Get();
 
 protected:
     std::string XmlFileName() override;
@@ -46,12 +46,11 @@ private:
     struct Format;
 
     bool Read_CheckNozzleParam(tam::XmlNode* node);
-    bool Write_CheckNozzleParam(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_CheckNozzleParam(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_UnitInfo_CheckNozzle_Array(tam::XmlNode* node);
-    bool Write_UnitInfo_CheckNozzle_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_UnitInfo_CheckNozzle_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_UnitInfo_CheckNozzle(tam::XmlNode* node);
-    bool Write_UnitInfo_CheckNozzle(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                    const SUnitInfo_CheckNozzle& unit) const;
+    bool Write_UnitInfo_CheckNozzle(tam::XmlDocument& doc, tam::XmlNode* parent, const SUnitInfo_CheckNozzle& unit);
 
     SCaliParam_CheckNozzle m_CheckNozzleParam{};
     std::vector<SUnitInfo_CheckNozzle> m_UnitInfo_CheckNozzle;

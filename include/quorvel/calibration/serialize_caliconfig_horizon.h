@@ -55,24 +55,24 @@ public:
     CSerialize_CaliConfig_Horizon();
 
     /// Default _2_Middle.
-    EDotSizeMode Bidirection_DotSizeMode_Get() const;
+    EDotSizeMode Bidirection_DotSizeMode_Get();
     /// A mode that is not on offer is refused with "failure", and nothing changes.
     bool Bidirection_DotSizeMode_Set(EDotSizeMode mode);
     /// With none on offer the count is set to 0 and the result is true; else the count is always set to their number,
     /// and a buffer too small logs "failure".
-    bool Bidirection_DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count) const;
+    bool Bidirection_DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count);
 
-    const SCaliParam_Horizontal& CaliParam_Horizontal_Get() const;
+    const SCaliParam_Horizontal& CaliParam_Horizontal_Get();
     /// Stores the parameters unchecked. Re-bases nothing: see QV_CaliConfig_Horizon_Param_Set.
     bool CaliParam_Horizontal_Set(const SCaliParam_Horizontal& param);
 
-    const SCaliHorizonConfig_Image& CaliHorizonConfig_Image_Get() const;
+    const SCaliHorizonConfig_Image& CaliHorizonConfig_Image_Get();
     /// Default offsets -20 and 20.
-    const SCaliBidirConfig_Image& CaliBidirConfig_Image_Get() const;
+    const SCaliBidirConfig_Image& CaliBidirConfig_Image_Get();
     /// Default 10 mm, one column.
-    const SCaliHorizonConfig_BigImage& CaliHorizonConfig_BigImage_Get() const;
+    const SCaliHorizonConfig_BigImage& CaliHorizonConfig_BigImage_Get();
 
-    const std::vector<int>& SelectedUnitIdList_Get() const;
+    const std::vector<int>& SelectedUnitIdList_Get();
     /// Replaces the selection by ids[0] to ids[count - 1]. Null ids or a count below 1 is refused with "failure": only
     /// the file can make the selection empty.
     bool SelectedUnitIdList_Set(int* ids, int count);
@@ -87,21 +87,21 @@ private:
 
     bool Release();
     bool Read_Bidirection_DotSizeModeInfo(tam::XmlNode* node);
-    bool Write_Bidirection_DotSizeModeInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_Bidirection_DotSizeModeInfo(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_Bidirection_DotSizeMode_SupportList(tam::XmlNode* node);
-    bool Write_Bidirection_DotSizeMode_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_Bidirection_DotSizeMode_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_CaliParam_Horizontal(tam::XmlNode* node);
-    bool Write_CaliParam_Horizontal(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_CaliParam_Horizontal(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_CaliHorizonConfig_Image(tam::XmlNode* node);
-    bool Write_CaliHorizonConfig_Image(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_CaliHorizonConfig_Image(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_CaliBidirConfig_Image(tam::XmlNode* node);
-    bool Write_CaliBidirConfig_Image(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_CaliBidirConfig_Image(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_CaliHorizonConfig_BigImage(tam::XmlNode* node);
-    bool Write_CaliHorizonConfig_BigImage(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_CaliHorizonConfig_BigImage(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SelectedUnitId_Array(tam::XmlNode* node);
-    bool Write_SelectedUnitId_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_SelectedUnitId_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SelectedUnitId(tam::XmlNode* node);
-    bool Write_SelectedUnitId(tam::XmlDocument& doc, tam::XmlNode* parent, int unitId) const;
+    bool Write_SelectedUnitId(tam::XmlDocument& doc, tam::XmlNode* parent, int unitId);
 
     CCurrentValueAndCollection<EDotSizeMode> m_Bidirection_DotSizeMode;
     SCaliParam_Horizontal m_CaliParam_Horizontal{};

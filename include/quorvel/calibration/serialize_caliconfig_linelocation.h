@@ -12,19 +12,19 @@
 /// checked against the cart.
 class QV_API CSerialize_CaliConfig_LineLocation : public CSerialize_Base {
 public:
-    bool ShowUI_LineLocation_Get() const;
+    bool ShowUI_LineLocation_Get();
 
     /// The unit that the pattern is measured against; -1 for none.
-    int UnitId_Standard_Get() const;
+    int UnitId_Standard_Get();
     bool UnitId_Standard_Set(int unitId);
     /// The unit being calibrated; -1 for none.
-    int UnitId_Calibration_Get() const;
+    int UnitId_Calibration_Get();
     bool UnitId_Calibration_Set(int unitId);
 
     /// The flag lines, the horizontal lengths at `xResolution` and the vertical interval at one unit's Y resolution
     /// (not the head's, as for the step pattern). Always true.
-    bool StepConfig_FlagLine_Get(int xResolution, SStepConfig_FlagLine_Pixel& out) const;
-    float FontSizeOfScale_mm_Get() const;
+    bool StepConfig_FlagLine_Get(int xResolution, SStepConfig_FlagLine_Pixel& out);
+    float FontSizeOfScale_mm_Get();
 
 protected:
     std::string XmlFileName() override;

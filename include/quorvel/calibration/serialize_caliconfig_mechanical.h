@@ -115,45 +115,45 @@ public:
     bool SurfaceParallel_PrintSpeed_Set(EPrintSpeedMode mode);
     /// An empty list sets the count to 0 and succeeds; else the count is always set, and a buffer too small logs
     /// "failure".
-    bool SurfaceParallel_PrintSpeed_SupportList_Get(EPrintSpeedMode* buffer, int& count) const;
+    bool SurfaceParallel_PrintSpeed_SupportList_Get(EPrintSpeedMode* buffer, int& count);
     /// A resolution that is not on offer is refused with "failure", and nothing changes.
     bool SurfaceParallel_Resolution_Set(int resolution);
     /// As SurfaceParallel_PrintSpeed_SupportList_Get.
-    bool SurfaceParallel_Resolution_SupportList_Get(int* buffer, int& count) const;
-    const SSurfaceParallel_Image& SurfaceParallel_Image_Get() const;
+    bool SurfaceParallel_Resolution_SupportList_Get(int* buffer, int& count);
+    const SSurfaceParallel_Image& SurfaceParallel_Image_Get();
     bool SurfaceParallel_Image_Set(const SSurfaceParallel_Image& image);
-    const std::vector<SSurfaceParallel_UnitInfo>& SurfaceParallel_UnitInfo_List() const;
+    const std::vector<SSurfaceParallel_UnitInfo>& SurfaceParallel_UnitInfo_List();
 
-    const SHeadVertical_Image& HeadVertical_Image_Get() const;
+    const SHeadVertical_Image& HeadVertical_Image_Get();
     /// Keeps UnsavedValue in this object only.
     bool HeadVertical_Image_Set(const SHeadVertical_Image& image);
-    const std::vector<SHeadVertical_UnitInfo>& HeadVertical_UnitInfo_List() const;
+    const std::vector<SHeadVertical_UnitInfo>& HeadVertical_UnitInfo_List();
 
-    const SColorAlignmentConfig& ColorAlignmentConfig_Get() const;
-    const std::vector<int>& ColorAlignment_ColorIndexList_Get() const;
+    const SColorAlignmentConfig& ColorAlignmentConfig_Get();
+    const std::vector<int>& ColorAlignment_ColorIndexList_Get();
     /// The lines of each colour. When the base colour is in the list, it takes every even line, 0 to 2m, and each of
     /// the m other entries of the list one odd line between, in list order; otherwise each entry takes the line of its
     /// position. Always true.
-    bool ColorAlignment_ColorInfo_Get(std::vector<SColorAlignment_ColorInfo>& out) const;
+    bool ColorAlignment_ColorInfo_Get(std::vector<SColorAlignment_ColorInfo>& out);
     /// Always true.
-    bool ColorAlignment_ImageConfig_Get(SColorAlignment_Image& out) const;
+    bool ColorAlignment_ImageConfig_Get(SColorAlignment_Image& out);
     bool ColorAlignment_ImageConfig_Set(const SColorAlignment_Image& image);
 
-    const SHeadAlignmentConfig_Horizontal& HeadAlignmentConfig_Horizontal_Get() const;
+    const SHeadAlignmentConfig_Horizontal& HeadAlignmentConfig_Horizontal_Get();
     /// Copies the base heads and the image into `out`, and leaves its Enable alone. Always true.
-    bool HeadAlignmentConfig_Horizontal_Get(SHeadAlignmentConfig_Horizontal& out) const;
+    bool HeadAlignmentConfig_Horizontal_Get(SHeadAlignmentConfig_Horizontal& out);
     /// The base head of the line: 0, which is also a head, when the line has none.
-    int HACH_BaseHeadIndex_Get(int lineIndex) const;
+    int HACH_BaseHeadIndex_Get(int lineIndex);
     /// Sets the base head of the line, adding the line if need be.
     bool HACH_BaseHeadIndex_Set(int lineIndex, int headIndex);
-    const SHACH_Image& HACH_Image_Get() const;
+    const SHACH_Image& HACH_Image_Get();
     bool HACH_Image_Set(const SHACH_Image& image);
 
-    const SHACV_Image& HACV_Image_Get() const;
+    const SHACV_Image& HACV_Image_Get();
     bool HACV_Image_Set(const SHACV_Image& image);
 
-    EPrintSpeedMode SurfaceParallel_PrintSpeed_Get() const;
-    int SurfaceParallel_Resolution_Get() const;
+    EPrintSpeedMode SurfaceParallel_PrintSpeed_Get();
+    int SurfaceParallel_Resolution_Get();
 
 protected:
     std::string XmlFileName() override;
@@ -168,41 +168,40 @@ private:
     bool Release();
 
     bool Read_SurfaceParallel_SpeedInfo(tam::XmlNode* node);
-    bool Write_SurfaceParallel_SpeedInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_SurfaceParallel_SpeedInfo(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SurfaceParallel_Speed_SupportList(tam::XmlNode* node);
-    bool Write_SurfaceParallel_Speed_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_SurfaceParallel_Speed_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SurfaceParallel_ResolutionInfo(tam::XmlNode* node);
-    bool Write_SurfaceParallel_ResolutionInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_SurfaceParallel_ResolutionInfo(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SurfaceParallel_Resolution_SupportList(tam::XmlNode* node);
-    bool Write_SurfaceParallel_Resolution_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_SurfaceParallel_Resolution_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SurfaceParallel_Image(tam::XmlNode* node);
-    bool Write_SurfaceParallel_Image(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_SurfaceParallel_Image(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SurfaceParallel_UnitInfo_Array(tam::XmlNode* node);
-    bool Write_SurfaceParallel_UnitInfo_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_SurfaceParallel_UnitInfo_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SurfaceParallel_UnitInfo(tam::XmlNode* node);
     bool Write_SurfaceParallel_UnitInfo(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                        const SSurfaceParallel_UnitInfo& unit) const;
+                                        const SSurfaceParallel_UnitInfo& unit);
     bool Read_HeadVertical_Image(tam::XmlNode* node);
-    bool Write_HeadVertical_Image(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_HeadVertical_Image(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_HeadVertical_UnitInfo_Array(tam::XmlNode* node);
-    bool Write_HeadVertical_UnitInfo_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_HeadVertical_UnitInfo_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_HeadVertical_UnitInfo(tam::XmlNode* node);
-    bool Write_HeadVertical_UnitInfo(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                     const SHeadVertical_UnitInfo& unit) const;
+    bool Write_HeadVertical_UnitInfo(tam::XmlDocument& doc, tam::XmlNode* parent, const SHeadVertical_UnitInfo& unit);
     bool Read_ColorAlignmentConfig(tam::XmlNode* node);
-    bool Write_ColorAlignmentConfig(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_ColorAlignmentConfig(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_ColorAlignment_Image(tam::XmlNode* node);
-    bool Write_ColorAlignment_Image(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_ColorAlignment_Image(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_HeadAlignmentConfig_Horizontal(tam::XmlNode* node);
-    bool Write_HeadAlignmentConfig_Horizontal(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_HeadAlignmentConfig_Horizontal(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_HACH_BaseHeadList(tam::XmlNode* node);
-    bool Write_HACH_BaseHeadList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_HACH_BaseHeadList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_HACH_BaseHead(tam::XmlNode* node);
-    bool Write_HACH_BaseHead(tam::XmlDocument& doc, tam::XmlNode* parent, const SHeadAlignmentBaseHead& head) const;
+    bool Write_HACH_BaseHead(tam::XmlDocument& doc, tam::XmlNode* parent, const SHeadAlignmentBaseHead& head);
     bool Read_HACH_Image(tam::XmlNode* node);
-    bool Write_HACH_Image(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_HACH_Image(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_HACV_Image(tam::XmlNode* node);
-    bool Write_HACV_Image(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_HACV_Image(tam::XmlDocument& doc, tam::XmlNode* parent);
 
     CCurrentValueAndCollection<EPrintSpeedMode> m_SurfaceParallel_Speed;
     CCurrentValueAndCollection<int> m_SurfaceParallel_Resolution;

@@ -34,35 +34,35 @@ static_assert(sizeof(SUnitAbandonNozzleParam) == 8 + sizeof(std::vector<int>));
 /// otherwise the change waits in memory for Serialize().
 class QV_API CSerialize_CaliConfig_NozzleAbandon : public CSerialize_Base {
 public:
-    const SCaliParam_NozzleAbandon& NozzleAbandonParam_Get() const;
+    const SCaliParam_NozzleAbandon& NozzleAbandonParam_Get();
     /// Always true.
-    bool NozzleAbandonParam_Get(SCaliParam_NozzleAbandon& param) const;
+    bool NozzleAbandonParam_Get(SCaliParam_NozzleAbandon& param);
     bool NozzleAbandonParam_Set(const SCaliParam_NozzleAbandon& param);
 
     /// As the file gives them.
-    const SBufferData<SUnitInfo_NozzleAbandon>& UnitInfo_NozzleAbandon_Get() const;
+    const SBufferData<SUnitInfo_NozzleAbandon>& UnitInfo_NozzleAbandon_Get();
 
-    const std::vector<SUnitAbandonNozzleParam>& UNA_UnitAbandonNozzleParam_Get() const;
+    const std::vector<SUnitAbandonNozzleParam>& UNA_UnitAbandonNozzleParam_Get();
     /// The number of entries, also of those whose list is empty.
-    int UNA_UnitCount_Get() const;
+    int UNA_UnitCount_Get();
     /// The unit of the entry at `index`; -1 with "failure" for an index outside the entries.
-    int UNA_Index2UnitId(int index) const;
+    int UNA_Index2UnitId(int index);
     /// The nozzles of the entry at `index`. An index outside the entries: "failure", false, nothing changed. An empty
     /// list sets the count to 0 and succeeds; a buffer too small logs "failure".
-    bool UNA_Index2AbandonNozzleIndex(int index, int* buffer, int& count) const;
+    bool UNA_Index2AbandonNozzleIndex(int index, int* buffer, int& count);
     /// The nozzles of a unit; a unit without an entry has none. As UNA_Index2AbandonNozzleIndex.
-    bool UNA_Param_Get(int unitId, int* buffer, int& count) const;
+    bool UNA_Param_Get(int unitId, int* buffer, int& count);
     /// Always true.
-    bool UNA_Param_Get(int unitId, std::vector<int>& indices) const;
+    bool UNA_Param_Get(int unitId, std::vector<int>& indices);
     /// Replaces the unit's list, duplicates and order kept, or adds an entry for the unit. A negative `n`, or null
     /// indices with `n` above 0, is refused with "failure".
     bool UNA_Param_Set(int unitId, const int* indices, int n, bool save);
-    bool UNA_Param_Set(int unitId, const std::vector<int>& indices, bool save);
+    bool UNA_Param_Set(int unitId, std::vector<int>& indices, bool save);
     /// Appends the nozzle unless the unit's list has it.
     bool UNA_Param_NozzleIndex_Add(int unitId, int nozzleIndex, bool save);
     /// Removes the first occurrence; the entry stays, even if empty. Nothing to remove still saves when asked.
     bool UNA_Param_NozzleIndex_Remove(int unitId, int nozzleIndex, bool save);
-    bool UNA_Param_NozzleIndex_Contain(int unitId, int nozzleIndex) const;
+    bool UNA_Param_NozzleIndex_Contain(int unitId, int nozzleIndex);
     /// Removes every entry.
     bool UNA_Param_Clear(bool save);
 
@@ -75,11 +75,11 @@ private:
     struct Format;
 
     bool Read_NozzleAbandonParam(tam::XmlNode* node);
-    bool Write_NozzleAbandonParam(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_NozzleAbandonParam(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_UnitInfo_NozzleAbandon_Array(tam::XmlNode* node);
-    bool Write_UnitInfo_NozzleAbandon_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_UnitInfo_NozzleAbandon_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_UnitAbandonNozzleParam_Array(tam::XmlNode* node);
-    bool Write_UnitAbandonNozzleParam_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_UnitAbandonNozzleParam_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     const SUnitAbandonNozzleParam* Entry(int unitId) const;
     SUnitAbandonNozzleParam* Entry(int unitId);
 

@@ -22,15 +22,15 @@ class QV_API CSerialize_CaliConfig_Pattern : public CSerialize_Base {
 public:
     CSerialize_CaliConfig_Pattern();
 
-    EDotSizeMode DotSizeMode_Get() const;
+    EDotSizeMode DotSizeMode_Get();
     /// A mode that is not on offer is refused with "failure", and nothing changes.
     bool DotSizeMode_Set(EDotSizeMode mode);
     /// The modes on offer. With none on offer the count is set to 0 and the result is true whatever the buffer; else
     /// the count is always set to their number, and a buffer too small logs "failure".
-    bool DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count) const;
+    bool DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count);
 
     /// Default {720, 1, 8000}. The setter takes any values.
-    const SCaliPatternConfig& CaliPatternConfig_Get() const;
+    const SCaliPatternConfig& CaliPatternConfig_Get();
     bool CaliPatternConfig_Set(const SCaliPatternConfig& config);
 
 protected:
@@ -43,11 +43,11 @@ private:
 
     bool Release();
     bool Read_DotSizeModeInfo(tam::XmlNode* node);
-    bool Write_DotSizeModeInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_DotSizeModeInfo(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_DotSizeMode_SupportList(tam::XmlNode* node);
-    bool Write_DotSizeMode_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_DotSizeMode_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_CaliPatternConfig(tam::XmlNode* node);
-    bool Write_CaliPatternConfig(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_CaliPatternConfig(tam::XmlDocument& doc, tam::XmlNode* parent);
 
     CCurrentValueAndCollection<EDotSizeMode> m_DotSizeMode;  ///< Default _3_Big, of _1_Small, _2_Middle, _3_Big.
     SCaliPatternConfig m_CaliPatternConfig{720, 1, 8000};

@@ -56,20 +56,20 @@ static_assert(sizeof(SStepConfig_FlagLine_Pixel) == 24);
 /// "CaliConfig_Step.xml", which must exist: the settings of the step (media feed) calibration pattern.
 class QV_API CSerialize_CaliConfig_Step : public CSerialize_Base {
 public:
-    const SStepConfig_CommonParam& StepConfig_CommonParam_Get() const;
+    const SStepConfig_CommonParam& StepConfig_CommonParam_Get();
     bool StepConfig_CommonParam_Set(const SStepConfig_CommonParam& param);
-    const SStepConfig_Prepare& StepConfig_Prepare_Get() const;
+    const SStepConfig_Prepare& StepConfig_Prepare_Get();
     bool StepConfig_Prepare_Set(const SStepConfig_Prepare& param);
-    const SStepConfig_Normal& StepConfig_Normal_Get() const;
+    const SStepConfig_Normal& StepConfig_Normal_Get();
     bool StepConfig_Normal_Set(const SStepConfig_Normal& param);
 
     /// The flag lines with the horizontal lengths at `xResolution` and the vertical interval at the head's Y
     /// resolution (units per head times a unit's resolution). Always true.
-    bool StepConfig_FlagLine_Get(int xResolution, SStepConfig_FlagLine_Pixel& out) const;
+    bool StepConfig_FlagLine_Get(int xResolution, SStepConfig_FlagLine_Pixel& out);
 
     /// The pass numbers that a calibration may use; only the file changes them. An empty list sets the count to 0 and
     /// succeeds; a buffer too small fails without a record.
-    bool CaliPassNum_SupportList_Get(int* buffer, int& count) const;
+    bool CaliPassNum_SupportList_Get(int* buffer, int& count);
 
 protected:
     std::string XmlFileName() override;

@@ -12,12 +12,12 @@ class QV_API CSerialize_CaliInfo_Horizon : public CSerialize_Base {
 public:
     bool Serialize() override;
 
-    const CCaliInfo_Horizon_Manager& HorizonInfoManager_Get() const;
+    const CCaliInfo_Horizon_Manager& HorizonInfoManager_Get();
 
     // See the manager's members of these names.
-    bool HorizonCaliInfo_Get(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit* buffer, int count) const;
-    bool HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit& unit) const;
-    float BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key) const;
+    bool HorizonCaliInfo_Get(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit* buffer, int count);
+    bool HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit& unit);
+    float BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key);
     bool HorizonCaliInfo_Update_ByUnitId(const SHorizonCaliInfo_Key& key, const SHorizonCaliInfo_Unit& unit);
     bool BiDir_Left2Right_Update(const SHorizonCaliInfo_Key& key, float value);
     bool AdjustParam_By_BaseDrawUnitId(int baseUnitId);
@@ -47,6 +47,6 @@ QV_API bool QV_CaliInfo_Horizon_UnitInfo_Update_ByUnitId(const SHorizonCaliInfo_
                                                          int deltaLeft2Right, int deltaRight2Left);
 QV_API float QV_CaliInfo_Horizon_BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key);
 /// Adds the delta to the value with fallbacks and saves, also for a delta of 0. A delta or sum that is not finite is
-/// refused.
+/// refused, and so is a fallback that cannot be scaled: nothing is then stored or written.
 QV_API bool QV_CaliInfo_Horizon_BiDir_Left2Right_Update(const SHorizonCaliInfo_Key& key, float delta);
 }

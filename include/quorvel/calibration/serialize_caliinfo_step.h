@@ -19,23 +19,23 @@ static_assert(sizeof(SSingleStepParam) == 12);
 class QV_API CSerialize_CaliInfo_Step : public CSerialize_Base {
 public:
     /// Default {1, 18, 0}.
-    const SSingleStepParam& BaseStepParam_Get() const;
+    const SSingleStepParam& BaseStepParam_Get();
     /// A Pulse that is not above 0 is refused with "failure". Empties the calibrated feeds, also when the save fails.
     bool BaseStepParam_Set(const SSingleStepParam& param);
 
     /// The calibrated feed, else the base step's pulses for `headNozzle` whole pitches, truncated. Fails with
     /// "failure" for a base step of no length (`out` unchanged) and for a result that is not above 0 or does not fit
     /// (`out` filled all the same).
-    bool StepParam_Get(int headNozzle, SSingleStepParam& out) const;
+    bool StepParam_Get(int headNozzle, SSingleStepParam& out);
     /// Replaces the feed of the same HeadNozzle in its place, or appends it; nothing is checked.
     bool StepParam_Set(const SSingleStepParam& param);
     /// Removes the feed, if there is one, and saves in any case.
     bool StepParam_Reset(int headNozzle);
 
     /// The base step's pulses per nozzle pitch; 0 with "failure" for a base step of no length.
-    double PulsePerHeadNozzle() const;
+    double PulsePerHeadNozzle();
     /// The same times the head's Y resolution (units per head times a unit's resolution).
-    double PulsePerInch() const;
+    double PulsePerInch();
 
 protected:
     std::string XmlFileName() override;

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "quorvel/calibration/caliinfo_horizon_lookup.h"
 #include "quorvel/layout/serialize_cartunit.h"
 #include "quorvel/support/checked.h"
 #include "quorvel/support/lists.h"
@@ -153,8 +154,7 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Get(const SHorizonCaliInfo_Key& 
     return entry != nullptr && entry->HorizonCaliInfo_Get(buffer, count);
 }
 
-bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key,
-                                                         SHorizonCaliInfo_Unit& unit) const {
+bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit& unit) {
     unit.Left2Right = 0;
     unit.Right2Left = 0;
     const CCaliInfo_Horizon* entry = Find(key);
@@ -178,7 +178,7 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_
     return true;
 }
 
-CCaliInfo_Horizon* CCaliInfo_Horizon_Manager::Clone_By_Match_Key(const SHorizonCaliInfo_Key& key) const {
+CCaliInfo_Horizon* CCaliInfo_Horizon_Manager::Clone_By_Match_Key(const SHorizonCaliInfo_Key& key) {
     CCaliInfo_Horizon clone;
     const auto sameSpeed = std::find_if(m_List.begin(), m_List.end(), [&](const auto* entry) {
         return entry->Key.XResolution == key.XResolution && entry->Key.Speed == key.Speed;
@@ -234,16 +234,27 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Update_ByUnitId(const SHorizonCa
     return true;
 }
 
-float CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Get(const SHorizonCaliInfo_Key& key) const {
-    if (const CCaliInfo_Horizon* entry = Find(key)) return entry->BidirCali_Left2Right;
+std::optional<float> quorvel::calibration::BidirCali_Left2Right_WithFallbacks(const CCaliInfo_Horizon_Manager& manager,
+                                                                              const SHorizonCaliInfo_Key& key) {
+    const std::vector<CCaliInfo_Horizon*>& list = manager.All_CaliInfo_Horizon_Get();
+    const auto first = [&](auto matches) -> const CCaliInfo_Horizon* {
+        const auto found = std::find_if(list.begin(), list.end(), matches);
+        return found == list.end() ? nullptr : *found;
+    };
+    if (const auto* entry = first([&](const auto* held) { return held->Key == key; }))
+        return entry->BidirCali_Left2Right;
     std::optional<float> value = 0.0F;
-    if (const CCaliInfo_Horizon* entry = FindByResolution(key.XResolution)) {
+    if (const auto* entry = first([&](const auto* held) { return held->Key.XResolution == key.XResolution; })) {
         value = ScaledBySpeed(entry->BidirCali_Left2Right, key, entry->Key);
-    } else if (!m_List.empty()) {
-        value = ScaledByBoth(m_List.front()->BidirCali_Left2Right, key, m_List.front()->Key);
+    } else if (!list.empty()) {
+        value = ScaledByBoth(list.front()->BidirCali_Left2Right, key, list.front()->Key);
     }
     if (!value) QV_FAILURE();
-    return value.value_or(0.0F);
+    return value;
+}
+
+float CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Get(const SHorizonCaliInfo_Key& key) {
+    return calibration::BidirCali_Left2Right_WithFallbacks(*this, key).value_or(0.0F);
 }
 
 bool CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Update(const SHorizonCaliInfo_Key& key, float value) {
@@ -311,7 +322,7 @@ bool CCaliInfo_Horizon_Manager::Read_CaliInfo_Horizon_Array(xml::Node* node) {
     return Format::kArray.ReadEach(node, QV_HERE, [this](xml::Node* item) { return Read_CaliInfo_Horizon(item); });
 }
 
-bool CCaliInfo_Horizon_Manager::Write_CaliInfo_Horizon_Array(xml::Document& doc, xml::Node* parent) const {
+bool CCaliInfo_Horizon_Manager::Write_CaliInfo_Horizon_Array(xml::Document& doc, xml::Node* parent) {
     return Format::kArray.WriteEach(doc, parent, m_List, [&](xml::Node* array, const CCaliInfo_Horizon* entry) {
         return Write_CaliInfo_Horizon(doc, array, *entry);
     });
@@ -323,11 +334,11 @@ bool CCaliInfo_Horizon_Manager::Read_CaliInfo_Horizon(xml::Node* node) {
 }
 
 bool CCaliInfo_Horizon_Manager::Write_CaliInfo_Horizon(xml::Document& doc, xml::Node* parent,
-                                                       const CCaliInfo_Horizon& entry) const {
+                                                       const CCaliInfo_Horizon& entry) {
     return QV_CHECK(Format::kEntry.Write(doc, parent, entry, this));
 }
 
-bool CCaliInfo_Horizon_Manager::Write_BiDirCali(xml::Document& doc, xml::Node* parent, float value) const {
+bool CCaliInfo_Horizon_Manager::Write_BiDirCali(xml::Document& doc, xml::Node* parent, float value) {
     return kBidir.Write(doc, parent, value);
 }
 
@@ -336,7 +347,7 @@ bool CCaliInfo_Horizon_Manager::Read_HorizonCaliInfo_Key(xml::Node* node, SHoriz
 }
 
 bool CCaliInfo_Horizon_Manager::Write_HorizonCaliInfo_Key(xml::Document& doc, xml::Node* parent,
-                                                          const SHorizonCaliInfo_Key& key) const {
+                                                          const SHorizonCaliInfo_Key& key) {
     return kKey.Write(doc, parent, key);
 }
 
@@ -345,8 +356,7 @@ bool CCaliInfo_Horizon_Manager::Read_UnitHorizonInfoArray(xml::Node* node, Units
     return kUnits.ReadEach(node, QV_HERE, [&](xml::Node* item) { return Read_UnitHorizonInfo(item, units); });
 }
 
-bool CCaliInfo_Horizon_Manager::Write_UnitHorizonInfoArray(xml::Document& doc, xml::Node* parent,
-                                                           const Units& units) const {
+bool CCaliInfo_Horizon_Manager::Write_UnitHorizonInfoArray(xml::Document& doc, xml::Node* parent, const Units& units) {
     return kUnits.WriteEach(doc, parent, units, [&](xml::Node* array, const SHorizonCaliInfo_Unit& unit) {
         return Write_UnitHorizonInfo(doc, array, unit);
     });
@@ -360,6 +370,6 @@ bool CCaliInfo_Horizon_Manager::Read_UnitHorizonInfo(xml::Node* node, Units& uni
 }
 
 bool CCaliInfo_Horizon_Manager::Write_UnitHorizonInfo(xml::Document& doc, xml::Node* parent,
-                                                      const SHorizonCaliInfo_Unit& unit) const {
+                                                      const SHorizonCaliInfo_Unit& unit) {
     return kUnit.Write(doc, parent, unit);
 }

@@ -25,7 +25,7 @@ auto WithFile(const Site& site, Act act, Failed failed) {
 
 template <class Act>
 bool WithFile(const Site& site, Act act) {
-    return WithFile(site, act, [](const Mechanical&) { return false; });
+    return WithFile(site, act, [](Mechanical&) { return false; });
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ bool QV_Mechanical_SurfaceParallel_PrintSpeedList_Get(EPrintSpeedMode* buffer, i
 }
 
 EPrintSpeedMode QV_Mechanical_SurfaceParallel_PrintSpeed_Get() {
-    const auto current = [](const Mechanical& m) { return m.SurfaceParallel_PrintSpeed_Get(); };
+    const auto current = [](Mechanical& m) { return m.SurfaceParallel_PrintSpeed_Get(); };
     return WithFile(QV_HERE, current, current);
 }
 
@@ -52,7 +52,7 @@ bool QV_Mechanical_SurfaceParallel_ResolutionList_Get(int* buffer, int& count) {
 }
 
 int QV_Mechanical_SurfaceParallel_Resolution_Get() {
-    const auto current = [](const Mechanical& m) { return m.SurfaceParallel_Resolution_Get(); };
+    const auto current = [](Mechanical& m) { return m.SurfaceParallel_Resolution_Get(); };
     return WithFile(QV_HERE, current, current);
 }
 
@@ -111,8 +111,7 @@ bool QV_Mechanical_HACH_Enable_Get() {
 
 int QV_Mechanical_HACH_BaseHeadIndex_Get(int lineIndex) {
     return WithFile(
-        QV_HERE, [&](Mechanical& m) { return m.HACH_BaseHeadIndex_Get(lineIndex); },
-        [](const Mechanical&) { return 0; });
+        QV_HERE, [&](Mechanical& m) { return m.HACH_BaseHeadIndex_Get(lineIndex); }, [](Mechanical&) { return 0; });
 }
 
 bool QV_Mechanical_HACH_BaseHeadIndex_Set(int lineIndex, int headIndex) {

@@ -53,7 +53,7 @@ bool CSerialize_CaliConfig_CheckNozzle::Read_CheckNozzleParam(xml::Node* node) {
     return kCheckNozzleParam.Read(node, m_CheckNozzleParam, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_CheckNozzle::Write_CheckNozzleParam(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_CheckNozzle::Write_CheckNozzleParam(xml::Document& doc, xml::Node* parent) {
     return kCheckNozzleParam.Write(doc, parent, m_CheckNozzleParam);
 }
 
@@ -62,7 +62,7 @@ bool CSerialize_CaliConfig_CheckNozzle::Read_UnitInfo_CheckNozzle_Array(xml::Nod
     return kUnitInfoArray.ReadEach(node, QV_HERE, [this](xml::Node* item) { return Read_UnitInfo_CheckNozzle(item); });
 }
 
-bool CSerialize_CaliConfig_CheckNozzle::Write_UnitInfo_CheckNozzle_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_CheckNozzle::Write_UnitInfo_CheckNozzle_Array(xml::Document& doc, xml::Node* parent) {
     return kUnitInfoArray.WriteEach(doc, parent, m_UnitInfo_CheckNozzle, [&](xml::Node* array, const auto& unit) {
         return Write_UnitInfo_CheckNozzle(doc, array, unit);
     });
@@ -76,15 +76,15 @@ bool CSerialize_CaliConfig_CheckNozzle::Read_UnitInfo_CheckNozzle(xml::Node* nod
 }
 
 bool CSerialize_CaliConfig_CheckNozzle::Write_UnitInfo_CheckNozzle(xml::Document& doc, xml::Node* parent,
-                                                                   const SUnitInfo_CheckNozzle& unit) const {
+                                                                   const SUnitInfo_CheckNozzle& unit) {
     return kUnitInfo.Write(doc, parent, unit);
 }
 
-const SCaliParam_CheckNozzle& CSerialize_CaliConfig_CheckNozzle::CheckNozzleParam_Get() const {
+const SCaliParam_CheckNozzle& CSerialize_CaliConfig_CheckNozzle::CheckNozzleParam_Get() {
     return m_CheckNozzleParam;
 }
 
-bool CSerialize_CaliConfig_CheckNozzle::CheckNozzleParam_Get(SCaliParam_CheckNozzle& param) const {
+bool CSerialize_CaliConfig_CheckNozzle::CheckNozzleParam_Get(SCaliParam_CheckNozzle& param) {
     param = m_CheckNozzleParam;
     return true;
 }
@@ -94,6 +94,6 @@ bool CSerialize_CaliConfig_CheckNozzle::CheckNozzleParam_Set(const SCaliParam_Ch
     return QV_CHECK(Serialize());
 }
 
-const std::vector<SUnitInfo_CheckNozzle>& CSerialize_CaliConfig_CheckNozzle::UnitInfo_CheckNozzle_Get() const {
+const std::vector<SUnitInfo_CheckNozzle>& CSerialize_CaliConfig_CheckNozzle::UnitInfo_CheckNozzle_Get() {
     return m_UnitInfo_CheckNozzle;
 }

@@ -89,7 +89,7 @@ bool CSerialize_CaliConfig_Horizon::Read_Bidirection_DotSizeModeInfo(xml::Node* 
     return Format::kDotSizeModeInfo.Read(node, m_Bidirection_DotSizeMode, QV_HERE, this);
 }
 
-bool CSerialize_CaliConfig_Horizon::Write_Bidirection_DotSizeModeInfo(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Horizon::Write_Bidirection_DotSizeModeInfo(xml::Document& doc, xml::Node* parent) {
     return Format::kDotSizeModeInfo.Write(doc, parent, m_Bidirection_DotSizeMode, this);
 }
 
@@ -97,8 +97,7 @@ bool CSerialize_CaliConfig_Horizon::Read_Bidirection_DotSizeMode_SupportList(xml
     return calibration::Read_DotSizeModes(node, m_Bidirection_DotSizeMode.m_Support);
 }
 
-bool CSerialize_CaliConfig_Horizon::Write_Bidirection_DotSizeMode_SupportList(xml::Document& doc,
-                                                                              xml::Node* parent) const {
+bool CSerialize_CaliConfig_Horizon::Write_Bidirection_DotSizeMode_SupportList(xml::Document& doc, xml::Node* parent) {
     return calibration::Write_DotSizeModes(doc, parent, m_Bidirection_DotSizeMode.m_Support);
 }
 
@@ -106,7 +105,7 @@ bool CSerialize_CaliConfig_Horizon::Read_CaliParam_Horizontal(xml::Node* node) {
     return kCaliParam.Read(node, m_CaliParam_Horizontal, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Horizon::Write_CaliParam_Horizontal(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Horizon::Write_CaliParam_Horizontal(xml::Document& doc, xml::Node* parent) {
     return kCaliParam.Write(doc, parent, m_CaliParam_Horizontal);
 }
 
@@ -114,7 +113,7 @@ bool CSerialize_CaliConfig_Horizon::Read_CaliHorizonConfig_Image(xml::Node* node
     return kImage.Read(node, m_CaliHorizonConfig_Image, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Horizon::Write_CaliHorizonConfig_Image(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Horizon::Write_CaliHorizonConfig_Image(xml::Document& doc, xml::Node* parent) {
     return kImage.Write(doc, parent, m_CaliHorizonConfig_Image);
 }
 
@@ -122,7 +121,7 @@ bool CSerialize_CaliConfig_Horizon::Read_CaliBidirConfig_Image(xml::Node* node) 
     return kBidirImage.Read(node, m_CaliBidirConfig_Image, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Horizon::Write_CaliBidirConfig_Image(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Horizon::Write_CaliBidirConfig_Image(xml::Document& doc, xml::Node* parent) {
     return kBidirImage.Write(doc, parent, m_CaliBidirConfig_Image);
 }
 
@@ -130,7 +129,7 @@ bool CSerialize_CaliConfig_Horizon::Read_CaliHorizonConfig_BigImage(xml::Node* n
     return kBigImage.Read(node, m_CaliHorizonConfig_BigImage, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Horizon::Write_CaliHorizonConfig_BigImage(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Horizon::Write_CaliHorizonConfig_BigImage(xml::Document& doc, xml::Node* parent) {
     return kBigImage.Write(doc, parent, m_CaliHorizonConfig_BigImage);
 }
 
@@ -139,7 +138,7 @@ bool CSerialize_CaliConfig_Horizon::Read_SelectedUnitId_Array(xml::Node* node) {
     return kSelectedUnitIds.ReadEach(node, QV_HERE, [this](xml::Node* item) { return Read_SelectedUnitId(item); });
 }
 
-bool CSerialize_CaliConfig_Horizon::Write_SelectedUnitId_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Horizon::Write_SelectedUnitId_Array(xml::Document& doc, xml::Node* parent) {
     return kSelectedUnitIds.WriteEach(doc, parent, m_SelectedUnitIdList, [&](xml::Node* array, int unitId) {
         return Write_SelectedUnitId(doc, array, unitId);
     });
@@ -159,13 +158,13 @@ bool CSerialize_CaliConfig_Horizon::Read_SelectedUnitId(xml::Node* node) {
     return true;
 }
 
-bool CSerialize_CaliConfig_Horizon::Write_SelectedUnitId(xml::Document& doc, xml::Node* parent, int unitId) const {
+bool CSerialize_CaliConfig_Horizon::Write_SelectedUnitId(xml::Document& doc, xml::Node* parent, int unitId) {
     xml::AddAttribute(doc, xml::AddElement(doc, parent, kSelectedUnitIds.item.name), kUnitId,
                       xml::Plain::Print(unitId));
     return true;
 }
 
-EDotSizeMode CSerialize_CaliConfig_Horizon::Bidirection_DotSizeMode_Get() const {
+EDotSizeMode CSerialize_CaliConfig_Horizon::Bidirection_DotSizeMode_Get() {
     return m_Bidirection_DotSizeMode.m_Current;
 }
 
@@ -175,11 +174,11 @@ bool CSerialize_CaliConfig_Horizon::Bidirection_DotSizeMode_Set(EDotSizeMode mod
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_CaliConfig_Horizon::Bidirection_DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count) const {
+bool CSerialize_CaliConfig_Horizon::Bidirection_DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count) {
     return QV_CHECK(calibration::SupportList_CopyOut(m_Bidirection_DotSizeMode.m_Support, buffer, count));
 }
 
-const SCaliParam_Horizontal& CSerialize_CaliConfig_Horizon::CaliParam_Horizontal_Get() const {
+const SCaliParam_Horizontal& CSerialize_CaliConfig_Horizon::CaliParam_Horizontal_Get() {
     return m_CaliParam_Horizontal;
 }
 
@@ -188,19 +187,19 @@ bool CSerialize_CaliConfig_Horizon::CaliParam_Horizontal_Set(const SCaliParam_Ho
     return QV_CHECK(Serialize());
 }
 
-const SCaliHorizonConfig_Image& CSerialize_CaliConfig_Horizon::CaliHorizonConfig_Image_Get() const {
+const SCaliHorizonConfig_Image& CSerialize_CaliConfig_Horizon::CaliHorizonConfig_Image_Get() {
     return m_CaliHorizonConfig_Image;
 }
 
-const SCaliBidirConfig_Image& CSerialize_CaliConfig_Horizon::CaliBidirConfig_Image_Get() const {
+const SCaliBidirConfig_Image& CSerialize_CaliConfig_Horizon::CaliBidirConfig_Image_Get() {
     return m_CaliBidirConfig_Image;
 }
 
-const SCaliHorizonConfig_BigImage& CSerialize_CaliConfig_Horizon::CaliHorizonConfig_BigImage_Get() const {
+const SCaliHorizonConfig_BigImage& CSerialize_CaliConfig_Horizon::CaliHorizonConfig_BigImage_Get() {
     return m_CaliHorizonConfig_BigImage;
 }
 
-const std::vector<int>& CSerialize_CaliConfig_Horizon::SelectedUnitIdList_Get() const {
+const std::vector<int>& CSerialize_CaliConfig_Horizon::SelectedUnitIdList_Get() {
     return m_SelectedUnitIdList;
 }
 

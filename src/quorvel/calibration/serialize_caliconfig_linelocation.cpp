@@ -35,11 +35,11 @@ bool CSerialize_CaliConfig_LineLocation::Write_SubNode(xml::Document& doc, xml::
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_LineLocation::ShowUI_LineLocation_Get() const {
+bool CSerialize_CaliConfig_LineLocation::ShowUI_LineLocation_Get() {
     return m_ShowUI_LineLocation;
 }
 
-int CSerialize_CaliConfig_LineLocation::UnitId_Standard_Get() const {
+int CSerialize_CaliConfig_LineLocation::UnitId_Standard_Get() {
     return m_UnitId_Standard;
 }
 
@@ -48,7 +48,7 @@ bool CSerialize_CaliConfig_LineLocation::UnitId_Standard_Set(int unitId) {
     return QV_CHECK(Serialize());
 }
 
-int CSerialize_CaliConfig_LineLocation::UnitId_Calibration_Get() const {
+int CSerialize_CaliConfig_LineLocation::UnitId_Calibration_Get() {
     return m_UnitId_Calibration;
 }
 
@@ -57,12 +57,11 @@ bool CSerialize_CaliConfig_LineLocation::UnitId_Calibration_Set(int unitId) {
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_CaliConfig_LineLocation::StepConfig_FlagLine_Get(int xResolution,
-                                                                 SStepConfig_FlagLine_Pixel& out) const {
+bool CSerialize_CaliConfig_LineLocation::StepConfig_FlagLine_Get(int xResolution, SStepConfig_FlagLine_Pixel& out) {
     out = calibration::FlagLine_Pixel(m_FlagLine, xResolution, QV_CartInfo()->CartHeadBaseInfo_Get().UnitYResolution);
     return true;
 }
 
-float CSerialize_CaliConfig_LineLocation::FontSizeOfScale_mm_Get() const {
+float CSerialize_CaliConfig_LineLocation::FontSizeOfScale_mm_Get() {
     return m_FontSizeOfScale_mm;
 }

@@ -156,7 +156,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_SpeedInfo(xml::Node*
     return Format::kSpeedInfo.Read(node, m_SurfaceParallel_Speed, QV_HERE, this);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_SpeedInfo(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_SpeedInfo(xml::Document& doc, xml::Node* parent) {
     return QV_CHECK(Format::kSpeedInfo.Write(doc, parent, m_SurfaceParallel_Speed, this));
 }
 
@@ -164,8 +164,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_Speed_SupportList(xm
     return kSpeedSupportList.Read(node, m_SurfaceParallel_Speed.m_Support, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Speed_SupportList(xml::Document& doc,
-                                                                               xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Speed_SupportList(xml::Document& doc, xml::Node* parent) {
     return kSpeedSupportList.Write(doc, parent, m_SurfaceParallel_Speed.m_Support);
 }
 
@@ -173,8 +172,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_ResolutionInfo(xml::
     return Format::kResolutionInfo.Read(node, m_SurfaceParallel_Resolution, QV_HERE, this);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_ResolutionInfo(xml::Document& doc,
-                                                                            xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_ResolutionInfo(xml::Document& doc, xml::Node* parent) {
     return QV_CHECK(Format::kResolutionInfo.Write(doc, parent, m_SurfaceParallel_Resolution, this));
 }
 
@@ -183,7 +181,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_Resolution_SupportLi
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Resolution_SupportList(xml::Document& doc,
-                                                                                    xml::Node* parent) const {
+                                                                                    xml::Node* parent) {
     return kResolutionSupportList.Write(doc, parent, m_SurfaceParallel_Resolution.m_Support);
 }
 
@@ -191,7 +189,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_Image(xml::Node* nod
     return kSurfaceParallelImage.Read(node, m_SurfaceParallel_Image, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Image(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Image(xml::Document& doc, xml::Node* parent) {
     return kSurfaceParallelImage.Write(doc, parent, m_SurfaceParallel_Image);
 }
 
@@ -200,8 +198,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_UnitInfo_Array(xml::
                                           [this](xml::Node* item) { return Read_SurfaceParallel_UnitInfo(item); });
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_UnitInfo_Array(xml::Document& doc,
-                                                                            xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_UnitInfo_Array(xml::Document& doc, xml::Node* parent) {
     return kSurfaceParallelUnits.WriteEach(doc, parent, m_SurfaceParallel_UnitInfo, [&](xml::Node* array, auto& unit) {
         return Write_SurfaceParallel_UnitInfo(doc, array, unit);
     });
@@ -215,7 +212,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_UnitInfo(xml::Node* 
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_UnitInfo(xml::Document& doc, xml::Node* parent,
-                                                                      const SSurfaceParallel_UnitInfo& unit) const {
+                                                                      const SSurfaceParallel_UnitInfo& unit) {
     return kSurfaceParallelUnits.item.Write(doc, parent, unit);
 }
 
@@ -223,7 +220,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_HeadVertical_Image(xml::Node* node) 
     return kHeadVerticalImage.Read(node, m_HeadVertical_Image, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_Image(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_Image(xml::Document& doc, xml::Node* parent) {
     return kHeadVerticalImage.Write(doc, parent, m_HeadVertical_Image);
 }
 
@@ -232,7 +229,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_HeadVertical_UnitInfo_Array(xml::Nod
                                        [this](xml::Node* item) { return Read_HeadVertical_UnitInfo(item); });
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_UnitInfo_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_UnitInfo_Array(xml::Document& doc, xml::Node* parent) {
     return kHeadVerticalUnits.WriteEach(doc, parent, m_HeadVertical_UnitInfo, [&](xml::Node* array, auto& unit) {
         return Write_HeadVertical_UnitInfo(doc, array, unit);
     });
@@ -246,7 +243,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_HeadVertical_UnitInfo(xml::Node* nod
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_UnitInfo(xml::Document& doc, xml::Node* parent,
-                                                                   const SHeadVertical_UnitInfo& unit) const {
+                                                                   const SHeadVertical_UnitInfo& unit) {
     return kHeadVerticalUnits.item.Write(doc, parent, unit);
 }
 
@@ -254,7 +251,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_ColorAlignmentConfig(xml::Node* node
     return Format::kColorAlignmentConfig.Read(node, m_ColorAlignmentConfig, QV_HERE, this);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_ColorAlignmentConfig(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_ColorAlignmentConfig(xml::Document& doc, xml::Node* parent) {
     return QV_CHECK(Format::kColorAlignmentConfig.Write(doc, parent, m_ColorAlignmentConfig, this));
 }
 
@@ -262,7 +259,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_ColorAlignment_Image(xml::Node* node
     return kColorAlignmentImage.Read(node, m_ColorAlignmentConfig.ColorAlignment_Image, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_ColorAlignment_Image(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_ColorAlignment_Image(xml::Document& doc, xml::Node* parent) {
     return kColorAlignmentImage.Write(doc, parent, m_ColorAlignmentConfig.ColorAlignment_Image);
 }
 
@@ -270,8 +267,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_HeadAlignmentConfig_Horizontal(xml::
     return Format::kHeadAlignmentConfig.Read(node, m_HeadAlignmentConfig_Horizontal, QV_HERE, this);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_HeadAlignmentConfig_Horizontal(xml::Document& doc,
-                                                                            xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_HeadAlignmentConfig_Horizontal(xml::Document& doc, xml::Node* parent) {
     return QV_CHECK(Format::kHeadAlignmentConfig.Write(doc, parent, m_HeadAlignmentConfig_Horizontal, this));
 }
 
@@ -280,7 +276,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_HACH_BaseHeadList(xml::Node* node) {
     return kBaseHeadList.ReadEach(node, QV_HERE, [this](xml::Node* item) { return Read_HACH_BaseHead(item); });
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_HACH_BaseHeadList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_HACH_BaseHeadList(xml::Document& doc, xml::Node* parent) {
     return QV_CHECK(kBaseHeadList.WriteEach(
         doc, parent, m_HeadAlignmentConfig_Horizontal.HACH_BaseHeadList,
         [&](xml::Node* list, const SHeadAlignmentBaseHead& head) { return Write_HACH_BaseHead(doc, list, head); }));
@@ -294,7 +290,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_HACH_BaseHead(xml::Node* node) {
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_HACH_BaseHead(xml::Document& doc, xml::Node* parent,
-                                                           const SHeadAlignmentBaseHead& head) const {
+                                                           const SHeadAlignmentBaseHead& head) {
     return kBaseHead.Write(doc, parent, head);
 }
 
@@ -302,7 +298,7 @@ bool CSerialize_CaliConfig_Mechanical::Read_HACH_Image(xml::Node* node) {
     return kHachImage.Read(node, m_HeadAlignmentConfig_Horizontal.HACH_Image, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_HACH_Image(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_HACH_Image(xml::Document& doc, xml::Node* parent) {
     return kHachImage.Write(doc, parent, m_HeadAlignmentConfig_Horizontal.HACH_Image);
 }
 
@@ -310,13 +306,13 @@ bool CSerialize_CaliConfig_Mechanical::Read_HACV_Image(xml::Node* node) {
     return kHacvImage.Read(node, m_HACV_Image, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Mechanical::Write_HACV_Image(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Mechanical::Write_HACV_Image(xml::Document& doc, xml::Node* parent) {
     return kHacvImage.Write(doc, parent, m_HACV_Image);
 }
 
 // The operations.
 
-EPrintSpeedMode CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_Get() const {
+EPrintSpeedMode CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_Get() {
     return m_SurfaceParallel_Speed.m_Current;
 }
 
@@ -326,12 +322,11 @@ bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_Set(EPrintSpee
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_SupportList_Get(EPrintSpeedMode* buffer,
-                                                                                  int& count) const {
+bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_SupportList_Get(EPrintSpeedMode* buffer, int& count) {
     return QV_CHECK(calibration::SupportList_CopyOut(m_SurfaceParallel_Speed.m_Support, buffer, count));
 }
 
-int CSerialize_CaliConfig_Mechanical::SurfaceParallel_Resolution_Get() const {
+int CSerialize_CaliConfig_Mechanical::SurfaceParallel_Resolution_Get() {
     return m_SurfaceParallel_Resolution.m_Current;
 }
 
@@ -341,11 +336,11 @@ bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_Resolution_Set(int resolu
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_Resolution_SupportList_Get(int* buffer, int& count) const {
+bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_Resolution_SupportList_Get(int* buffer, int& count) {
     return QV_CHECK(calibration::SupportList_CopyOut(m_SurfaceParallel_Resolution.m_Support, buffer, count));
 }
 
-const SSurfaceParallel_Image& CSerialize_CaliConfig_Mechanical::SurfaceParallel_Image_Get() const {
+const SSurfaceParallel_Image& CSerialize_CaliConfig_Mechanical::SurfaceParallel_Image_Get() {
     return m_SurfaceParallel_Image;
 }
 
@@ -354,11 +349,11 @@ bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_Image_Set(const SSurfaceP
     return QV_CHECK(Serialize());
 }
 
-const std::vector<SSurfaceParallel_UnitInfo>& CSerialize_CaliConfig_Mechanical::SurfaceParallel_UnitInfo_List() const {
+const std::vector<SSurfaceParallel_UnitInfo>& CSerialize_CaliConfig_Mechanical::SurfaceParallel_UnitInfo_List() {
     return m_SurfaceParallel_UnitInfo;
 }
 
-const SHeadVertical_Image& CSerialize_CaliConfig_Mechanical::HeadVertical_Image_Get() const {
+const SHeadVertical_Image& CSerialize_CaliConfig_Mechanical::HeadVertical_Image_Get() {
     return m_HeadVertical_Image;
 }
 
@@ -367,19 +362,19 @@ bool CSerialize_CaliConfig_Mechanical::HeadVertical_Image_Set(const SHeadVertica
     return QV_CHECK(Serialize());
 }
 
-const std::vector<SHeadVertical_UnitInfo>& CSerialize_CaliConfig_Mechanical::HeadVertical_UnitInfo_List() const {
+const std::vector<SHeadVertical_UnitInfo>& CSerialize_CaliConfig_Mechanical::HeadVertical_UnitInfo_List() {
     return m_HeadVertical_UnitInfo;
 }
 
-const SColorAlignmentConfig& CSerialize_CaliConfig_Mechanical::ColorAlignmentConfig_Get() const {
+const SColorAlignmentConfig& CSerialize_CaliConfig_Mechanical::ColorAlignmentConfig_Get() {
     return m_ColorAlignmentConfig;
 }
 
-const std::vector<int>& CSerialize_CaliConfig_Mechanical::ColorAlignment_ColorIndexList_Get() const {
+const std::vector<int>& CSerialize_CaliConfig_Mechanical::ColorAlignment_ColorIndexList_Get() {
     return m_ColorAlignmentConfig.ColorIndexList;
 }
 
-bool CSerialize_CaliConfig_Mechanical::ColorAlignment_ColorInfo_Get(std::vector<SColorAlignment_ColorInfo>& out) const {
+bool CSerialize_CaliConfig_Mechanical::ColorAlignment_ColorInfo_Get(std::vector<SColorAlignment_ColorInfo>& out) {
     const std::vector<int>& colours = m_ColorAlignmentConfig.ColorIndexList;
     const int base = m_ColorAlignmentConfig.ColorAlignment_Image.ColorIndexOfBase;
     out.clear();
@@ -397,7 +392,7 @@ bool CSerialize_CaliConfig_Mechanical::ColorAlignment_ColorInfo_Get(std::vector<
     return true;
 }
 
-bool CSerialize_CaliConfig_Mechanical::ColorAlignment_ImageConfig_Get(SColorAlignment_Image& out) const {
+bool CSerialize_CaliConfig_Mechanical::ColorAlignment_ImageConfig_Get(SColorAlignment_Image& out) {
     out = m_ColorAlignmentConfig.ColorAlignment_Image;
     return true;
 }
@@ -407,17 +402,17 @@ bool CSerialize_CaliConfig_Mechanical::ColorAlignment_ImageConfig_Set(const SCol
     return QV_CHECK(Serialize());
 }
 
-const SHeadAlignmentConfig_Horizontal& CSerialize_CaliConfig_Mechanical::HeadAlignmentConfig_Horizontal_Get() const {
+const SHeadAlignmentConfig_Horizontal& CSerialize_CaliConfig_Mechanical::HeadAlignmentConfig_Horizontal_Get() {
     return m_HeadAlignmentConfig_Horizontal;
 }
 
-bool CSerialize_CaliConfig_Mechanical::HeadAlignmentConfig_Horizontal_Get(SHeadAlignmentConfig_Horizontal& out) const {
+bool CSerialize_CaliConfig_Mechanical::HeadAlignmentConfig_Horizontal_Get(SHeadAlignmentConfig_Horizontal& out) {
     out.HACH_BaseHeadList = m_HeadAlignmentConfig_Horizontal.HACH_BaseHeadList;
     out.HACH_Image = m_HeadAlignmentConfig_Horizontal.HACH_Image;
     return true;
 }
 
-int CSerialize_CaliConfig_Mechanical::HACH_BaseHeadIndex_Get(int lineIndex) const {
+int CSerialize_CaliConfig_Mechanical::HACH_BaseHeadIndex_Get(int lineIndex) {
     const SHeadAlignmentBaseHead* head =
         FindBy(m_HeadAlignmentConfig_Horizontal.HACH_BaseHeadList, &SHeadAlignmentBaseHead::LineIndex, lineIndex);
     return head ? head->HeadIndex : 0;
@@ -429,7 +424,7 @@ bool CSerialize_CaliConfig_Mechanical::HACH_BaseHeadIndex_Set(int lineIndex, int
     return QV_CHECK(Serialize());
 }
 
-const SHACH_Image& CSerialize_CaliConfig_Mechanical::HACH_Image_Get() const {
+const SHACH_Image& CSerialize_CaliConfig_Mechanical::HACH_Image_Get() {
     return m_HeadAlignmentConfig_Horizontal.HACH_Image;
 }
 
@@ -438,7 +433,7 @@ bool CSerialize_CaliConfig_Mechanical::HACH_Image_Set(const SHACH_Image& image) 
     return QV_CHECK(Serialize());
 }
 
-const SHACV_Image& CSerialize_CaliConfig_Mechanical::HACV_Image_Get() const {
+const SHACV_Image& CSerialize_CaliConfig_Mechanical::HACV_Image_Get() {
     return m_HACV_Image;
 }
 

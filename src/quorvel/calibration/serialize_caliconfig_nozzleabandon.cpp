@@ -71,7 +71,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::Read_NozzleAbandonParam(xml::Node* nod
     return kNozzleAbandonParam.Read(node, m_NozzleAbandonParam, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::Write_NozzleAbandonParam(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_NozzleAbandon::Write_NozzleAbandonParam(xml::Document& doc, xml::Node* parent) {
     return kNozzleAbandonParam.Write(doc, parent, m_NozzleAbandonParam);
 }
 
@@ -88,8 +88,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::Read_UnitInfo_NozzleAbandon_Array(xml:
     });
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitInfo_NozzleAbandon_Array(xml::Document& doc,
-                                                                             xml::Node* parent) const {
+bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitInfo_NozzleAbandon_Array(xml::Document& doc, xml::Node* parent) {
     return kUnitInfoArray.Write(doc, parent, m_UnitInfo_NozzleAbandon);
 }
 
@@ -103,8 +102,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::Read_UnitAbandonNozzleParam_Array(xml:
     });
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitAbandonNozzleParam_Array(xml::Document& doc,
-                                                                             xml::Node* parent) const {
+bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitAbandonNozzleParam_Array(xml::Document& doc, xml::Node* parent) {
     return kUnitAbandonNozzleParamArray.Write(doc, parent, m_UnitAbandonNozzleParam);
 }
 
@@ -116,11 +114,11 @@ SUnitAbandonNozzleParam* CSerialize_CaliConfig_NozzleAbandon::Entry(int unitId) 
     return FindBy(m_UnitAbandonNozzleParam, &SUnitAbandonNozzleParam::UnitId, unitId);
 }
 
-const SCaliParam_NozzleAbandon& CSerialize_CaliConfig_NozzleAbandon::NozzleAbandonParam_Get() const {
+const SCaliParam_NozzleAbandon& CSerialize_CaliConfig_NozzleAbandon::NozzleAbandonParam_Get() {
     return m_NozzleAbandonParam;
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::NozzleAbandonParam_Get(SCaliParam_NozzleAbandon& param) const {
+bool CSerialize_CaliConfig_NozzleAbandon::NozzleAbandonParam_Get(SCaliParam_NozzleAbandon& param) {
     param = m_NozzleAbandonParam;
     return true;
 }
@@ -130,20 +128,19 @@ bool CSerialize_CaliConfig_NozzleAbandon::NozzleAbandonParam_Set(const SCaliPara
     return QV_CHECK(Serialize());
 }
 
-const SBufferData<SUnitInfo_NozzleAbandon>& CSerialize_CaliConfig_NozzleAbandon::UnitInfo_NozzleAbandon_Get() const {
+const SBufferData<SUnitInfo_NozzleAbandon>& CSerialize_CaliConfig_NozzleAbandon::UnitInfo_NozzleAbandon_Get() {
     return m_UnitInfo_NozzleAbandon;
 }
 
-const std::vector<SUnitAbandonNozzleParam>& CSerialize_CaliConfig_NozzleAbandon::UNA_UnitAbandonNozzleParam_Get()
-    const {
+const std::vector<SUnitAbandonNozzleParam>& CSerialize_CaliConfig_NozzleAbandon::UNA_UnitAbandonNozzleParam_Get() {
     return m_UnitAbandonNozzleParam;
 }
 
-int CSerialize_CaliConfig_NozzleAbandon::UNA_UnitCount_Get() const {
+int CSerialize_CaliConfig_NozzleAbandon::UNA_UnitCount_Get() {
     return CountOf(m_UnitAbandonNozzleParam);
 }
 
-int CSerialize_CaliConfig_NozzleAbandon::UNA_Index2UnitId(int index) const {
+int CSerialize_CaliConfig_NozzleAbandon::UNA_Index2UnitId(int index) {
     if (!HasIndex(m_UnitAbandonNozzleParam, index)) {
         QV_FAILURE();
         return -1;
@@ -151,17 +148,17 @@ int CSerialize_CaliConfig_NozzleAbandon::UNA_Index2UnitId(int index) const {
     return m_UnitAbandonNozzleParam[index].UnitId;
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::UNA_Index2AbandonNozzleIndex(int index, int* buffer, int& count) const {
+bool CSerialize_CaliConfig_NozzleAbandon::UNA_Index2AbandonNozzleIndex(int index, int* buffer, int& count) {
     if (!HasIndex(m_UnitAbandonNozzleParam, index)) return QV_FAILURE();
     return QV_CHECK(CopyOutIndices(m_UnitAbandonNozzleParam[index].VecAbandonNozzleIndex, buffer, count));
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Get(int unitId, int* buffer, int& count) const {
+bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Get(int unitId, int* buffer, int& count) {
     const SUnitAbandonNozzleParam* entry = Entry(unitId);
     return QV_CHECK(CopyOutIndices(entry ? entry->VecAbandonNozzleIndex : std::vector<int>(), buffer, count));
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Get(int unitId, std::vector<int>& indices) const {
+bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Get(int unitId, std::vector<int>& indices) {
     const SUnitAbandonNozzleParam* entry = Entry(unitId);
     indices = entry ? entry->VecAbandonNozzleIndex : std::vector<int>();
     return true;
@@ -173,7 +170,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Set(int unitId, const int* i
     return QV_CHECK(UNA_Param_Set(unitId, list, save));
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Set(int unitId, const std::vector<int>& indices, bool save) {
+bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Set(int unitId, std::vector<int>& indices, bool save) {
     if (SUnitAbandonNozzleParam* entry = Entry(unitId)) {
         entry->VecAbandonNozzleIndex = indices;
     } else {
@@ -201,7 +198,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_NozzleIndex_Remove(int unitI
     return !save || QV_CHECK(Serialize());
 }
 
-bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_NozzleIndex_Contain(int unitId, int nozzleIndex) const {
+bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_NozzleIndex_Contain(int unitId, int nozzleIndex) {
     const SUnitAbandonNozzleParam* entry = Entry(unitId);
     if (entry == nullptr) return false;
     const std::vector<int>& list = entry->VecAbandonNozzleIndex;

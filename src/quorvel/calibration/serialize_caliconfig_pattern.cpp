@@ -58,7 +58,7 @@ bool CSerialize_CaliConfig_Pattern::Read_DotSizeModeInfo(xml::Node* node) {
     return Format::kDotSizeModeInfo.Read(node, m_DotSizeMode, QV_HERE, this);
 }
 
-bool CSerialize_CaliConfig_Pattern::Write_DotSizeModeInfo(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Pattern::Write_DotSizeModeInfo(xml::Document& doc, xml::Node* parent) {
     return Format::kDotSizeModeInfo.Write(doc, parent, m_DotSizeMode, this);
 }
 
@@ -66,7 +66,7 @@ bool CSerialize_CaliConfig_Pattern::Read_DotSizeMode_SupportList(xml::Node* node
     return calibration::Read_DotSizeModes(node, m_DotSizeMode.m_Support);
 }
 
-bool CSerialize_CaliConfig_Pattern::Write_DotSizeMode_SupportList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Pattern::Write_DotSizeMode_SupportList(xml::Document& doc, xml::Node* parent) {
     return calibration::Write_DotSizeModes(doc, parent, m_DotSizeMode.m_Support);
 }
 
@@ -74,11 +74,11 @@ bool CSerialize_CaliConfig_Pattern::Read_CaliPatternConfig(xml::Node* node) {
     return kCaliPatternConfig.Read(node, m_CaliPatternConfig, QV_HERE);
 }
 
-bool CSerialize_CaliConfig_Pattern::Write_CaliPatternConfig(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CaliConfig_Pattern::Write_CaliPatternConfig(xml::Document& doc, xml::Node* parent) {
     return kCaliPatternConfig.Write(doc, parent, m_CaliPatternConfig);
 }
 
-EDotSizeMode CSerialize_CaliConfig_Pattern::DotSizeMode_Get() const {
+EDotSizeMode CSerialize_CaliConfig_Pattern::DotSizeMode_Get() {
     return m_DotSizeMode.m_Current;
 }
 
@@ -88,11 +88,11 @@ bool CSerialize_CaliConfig_Pattern::DotSizeMode_Set(EDotSizeMode mode) {
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_CaliConfig_Pattern::DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count) const {
+bool CSerialize_CaliConfig_Pattern::DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count) {
     return QV_CHECK(calibration::SupportList_CopyOut(m_DotSizeMode.m_Support, buffer, count));
 }
 
-const SCaliPatternConfig& CSerialize_CaliConfig_Pattern::CaliPatternConfig_Get() const {
+const SCaliPatternConfig& CSerialize_CaliConfig_Pattern::CaliPatternConfig_Get() {
     return m_CaliPatternConfig;
 }
 

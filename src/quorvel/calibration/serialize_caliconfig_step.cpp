@@ -55,7 +55,7 @@ bool CSerialize_CaliConfig_Step::Write_SubNode(xml::Document& doc, xml::Node* ro
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
 }
 
-const SStepConfig_CommonParam& CSerialize_CaliConfig_Step::StepConfig_CommonParam_Get() const {
+const SStepConfig_CommonParam& CSerialize_CaliConfig_Step::StepConfig_CommonParam_Get() {
     return m_CommonParam;
 }
 
@@ -64,7 +64,7 @@ bool CSerialize_CaliConfig_Step::StepConfig_CommonParam_Set(const SStepConfig_Co
     return QV_CHECK(Serialize());
 }
 
-const SStepConfig_Prepare& CSerialize_CaliConfig_Step::StepConfig_Prepare_Get() const {
+const SStepConfig_Prepare& CSerialize_CaliConfig_Step::StepConfig_Prepare_Get() {
     return m_Prepare;
 }
 
@@ -73,7 +73,7 @@ bool CSerialize_CaliConfig_Step::StepConfig_Prepare_Set(const SStepConfig_Prepar
     return QV_CHECK(Serialize());
 }
 
-const SStepConfig_Normal& CSerialize_CaliConfig_Step::StepConfig_Normal_Get() const {
+const SStepConfig_Normal& CSerialize_CaliConfig_Step::StepConfig_Normal_Get() {
     return m_Normal;
 }
 
@@ -82,11 +82,11 @@ bool CSerialize_CaliConfig_Step::StepConfig_Normal_Set(const SStepConfig_Normal&
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_CaliConfig_Step::CaliPassNum_SupportList_Get(int* buffer, int& count) const {
+bool CSerialize_CaliConfig_Step::CaliPassNum_SupportList_Get(int* buffer, int& count) {
     return calibration::SupportList_CopyOut(m_CaliPassNum, buffer, count);
 }
 
-bool CSerialize_CaliConfig_Step::StepConfig_FlagLine_Get(int xResolution, SStepConfig_FlagLine_Pixel& out) const {
+bool CSerialize_CaliConfig_Step::StepConfig_FlagLine_Get(int xResolution, SStepConfig_FlagLine_Pixel& out) {
     const SCartHeadBaseInfo& head = QV_CartInfo()->CartHeadBaseInfo_Get();
     const auto headResolution = static_cast<double>(std::int64_t{head.UnitCount} * head.UnitYResolution);
     out = calibration::FlagLine_Pixel(m_FlagLine, xResolution, headResolution);

@@ -22,21 +22,21 @@ bool CSerialize_CaliInfo_Horizon::Read_SubNode(tam::XmlNode* node) {
     return m_Manager.Deserialize(node);
 }
 
-const CCaliInfo_Horizon_Manager& CSerialize_CaliInfo_Horizon::HorizonInfoManager_Get() const {
+const CCaliInfo_Horizon_Manager& CSerialize_CaliInfo_Horizon::HorizonInfoManager_Get() {
     return m_Manager;
 }
 
 bool CSerialize_CaliInfo_Horizon::HorizonCaliInfo_Get(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit* buffer,
-                                                      int count) const {
+                                                      int count) {
     return m_Manager.HorizonCaliInfo_Get(key, buffer, count);
 }
 
 bool CSerialize_CaliInfo_Horizon::HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key,
-                                                           SHorizonCaliInfo_Unit& unit) const {
+                                                           SHorizonCaliInfo_Unit& unit) {
     return m_Manager.HorizonCaliInfo_ByUnitId(key, unit);
 }
 
-float CSerialize_CaliInfo_Horizon::BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key) const {
+float CSerialize_CaliInfo_Horizon::BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key) {
     return m_Manager.BidirCali_Left2Right_Get(key);
 }
 

@@ -60,7 +60,7 @@ bool CSerialize_CaliInfo_Step::Adjust_StepParam_ByBaseStepParam() {
     return true;
 }
 
-const SSingleStepParam& CSerialize_CaliInfo_Step::BaseStepParam_Get() const {
+const SSingleStepParam& CSerialize_CaliInfo_Step::BaseStepParam_Get() {
     return m_BaseStep;
 }
 
@@ -71,7 +71,7 @@ bool CSerialize_CaliInfo_Step::BaseStepParam_Set(const SSingleStepParam& param) 
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_CaliInfo_Step::StepParam_Get(int headNozzle, SSingleStepParam& out) const {
+bool CSerialize_CaliInfo_Step::StepParam_Get(int headNozzle, SSingleStepParam& out) {
     if (const SSingleStepParam* step = FindBy(m_StepList, &SSingleStepParam::HeadNozzle, headNozzle)) {
         out = *step;
         return true;
@@ -95,7 +95,7 @@ bool CSerialize_CaliInfo_Step::StepParam_Reset(int headNozzle) {
     return QV_CHECK(Serialize());
 }
 
-double CSerialize_CaliInfo_Step::PulsePerHeadNozzle() const {
+double CSerialize_CaliInfo_Step::PulsePerHeadNozzle() {
     const double length = BaseStepLength();
     if (length == 0.0) {
         QV_FAILURE();
@@ -104,7 +104,7 @@ double CSerialize_CaliInfo_Step::PulsePerHeadNozzle() const {
     return m_BaseStep.Pulse / length;
 }
 
-double CSerialize_CaliInfo_Step::PulsePerInch() const {
+double CSerialize_CaliInfo_Step::PulsePerInch() {
     const double length = BaseStepLength();
     if (length == 0.0) {
         QV_FAILURE();

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <rapidxml/rapidxml.hpp>
 #include <stdexcept>
 
@@ -64,7 +65,9 @@ TEST(PrintWay, EditsTheKeysOfAPrintWay) {
     EXPECT_FALSE(item.ColorGroupKey_MoveUp(0));
     EXPECT_FALSE(item.ColorGroupKey_Remove(3));
     EXPECT_FALSE(item.ColorGroupKey_MoveDown(-1));
-    EXPECT_EQ(log.Take(), Failures(4));
+    EXPECT_FALSE(item.ColorGroupKey_MoveDown(std::numeric_limits<int>::max()));
+    EXPECT_FALSE(item.ColorGroupKey_MoveUp(std::numeric_limits<int>::min()));
+    EXPECT_EQ(log.Take(), Failures(6));
     EXPECT_TRUE(item.ColorGroupKey_MoveUp(2));
     EXPECT_EQ(item.ColorGroupKeyList_Get(), Keys({"A", "B", "C"}));
     EXPECT_TRUE(item.ColorGroupKey_Remove(0));

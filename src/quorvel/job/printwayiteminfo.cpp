@@ -80,7 +80,10 @@ bool CPrintWayItemInfo::ColorGroupKey_MoveUp(int index) {
 }
 
 bool CPrintWayItemInfo::ColorGroupKey_MoveDown(int index) {
-    if (CountOf(m_ColorGroupKeyList) < 2 || !HasIndex(m_ColorGroupKeyList, index + 1) || index < 0) return QV_FAILURE();
+    // index + 1 would overflow for the largest int.
+    if (CountOf(m_ColorGroupKeyList) < 2 || !HasIndex(m_ColorGroupKeyList, index) ||
+        index == CountOf(m_ColorGroupKeyList) - 1)
+        return QV_FAILURE();
     std::swap(m_ColorGroupKeyList[index], m_ColorGroupKeyList[index + 1]);
     return true;
 }

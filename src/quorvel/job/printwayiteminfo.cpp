@@ -21,7 +21,7 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string CPrintWayItemInfo::Key_Get() const {
+std::string CPrintWayItemInfo::Key_Get() {
     return m_Key;
 }
 
@@ -30,7 +30,7 @@ bool CPrintWayItemInfo::Key_Set(std::string key) {
     return true;
 }
 
-std::string CPrintWayItemInfo::DisplayName_Get() const {
+std::string CPrintWayItemInfo::DisplayName_Get() {
     return m_DisplayName;
 }
 
@@ -39,7 +39,7 @@ bool CPrintWayItemInfo::DisplayName_Set(std::string name) {
     return true;
 }
 
-bool CPrintWayItemInfo::Enable_Get() const {
+bool CPrintWayItemInfo::Enable_Get() {
     return m_Enable;
 }
 
@@ -88,7 +88,7 @@ bool CPrintWayItemInfo::ColorGroupKey_MoveDown(int index) {
     return true;
 }
 
-bool CPrintWayItemInfo::IsMatch_Job_2_MiddleFeatherStyle(int xRes, int yRes) const {
+bool CPrintWayItemInfo::IsMatch_Job_2_MiddleFeatherStyle(int xRes, int yRes) {
     for (const std::string& key : m_ColorGroupKeyList) {
         const CColorGroupInfo* group = QV_ColorGroup()->ColorGroupInfo_By_Key(key);
         if (group == nullptr) return QV_FAILURE();

@@ -16,7 +16,7 @@ constexpr std::string_view kItem = "PrintWayItemInfo";
 
 }  // namespace
 
-std::string CPrintWayTypeInfo::ColorInfoString_Get() const {
+std::string CPrintWayTypeInfo::ColorInfoString_Get() {
     return m_ColorInfoString;
 }
 

@@ -23,6 +23,22 @@ TEST(PreviewFilePath, ALinkCannotLeadTheCleanUpOutside) {
     fs::remove_all(outside);
 }
 
+TEST(PreviewFilePath, ADanglingLinkInThePreviewFolderIsPassedOver) {
+    InstallSamplePrinter();
+    const std::string preview = Touch("Previews/a.png");
+    Touch("Previews/stray.png");
+    fs::create_symlink("gone.png", "Previews/dangling.png");
+    const std::string pairs =
+        "<PathPair_Array><SubItem RipFilePath=\"" + Touch("a.prn") + "\" PreviewFilePath=\"" + preview + "\"/>" +
+        "<SubItem RipFilePath=\"gone.prn\" PreviewFilePath=\"gone.png\"/></PathPair_Array>";
+    WriteXml(SampleFile("PreviewFilePath.xml"), pairs);
+    LogCapture log;
+    ASSERT_TRUE(StartSamplePrinter());
+    EXPECT_THAT(log.Take(), Not(Contains("failure")));
+    EXPECT_THAT(ListFolder("Previews"), ElementsAre("a.png", "dangling.png"));
+    EXPECT_EQ(ReadXml(SampleFile("PreviewFilePath.xml")), pairs);
+}
+
 TEST(PreviewFilePath, KeepsAPairWhoseFileCannotBeLookedAt) {
     InstallSamplePrinter();
     fs::create_symlink("loop.prn", "loop.prn");

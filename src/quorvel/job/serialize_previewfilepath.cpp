@@ -229,8 +229,10 @@ bool CSerialize_PreviewFilePath::RemoveUnreferencedPreviewFile() {
     }
 
     for (bfs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        // The status names a link that leads nowhere, or a file gone meanwhile, as not found, which is no error.
         const bfs::file_status status = bfs::status(entry->path(), error);
-        if (error) return QV_FAILURE();
+        if (status.type() == bfs::status_error) return QV_FAILURE();
+        error.clear();
         if (!bfs::is_regular_file(status)) continue;
         const bfs::path resolved = bfs::canonical(entry->path(), error);
         if (error) return QV_FAILURE();

@@ -153,12 +153,12 @@ TEST(PrintWay, ReadsTolerantlyAndTheLastArrayCounts) {
     LogCapture log;
     ASSERT_TRUE(Load(catalogue, Catalogue(Type("K", Item("old", {}))) + "<x/>" +
                                     "<PrintWayTypeInfo_Array>stray<y/>"
-                                    "<PrintWayTypeInfo ColorInfoString=\" C \" z=\"1\"><w/><PrintWayItemInfo_Array>"
+                                    "<PrintWayTypeInfo ColorInfoString=\" C \" z=\"1\"><w/>text<PrintWayItemInfo_Array>"
                                     "<PrintWayItemInfo Key=\" a \" DisplayName=\" A \" Enable=\"false\" v=\"2\"><u/>"
                                     "<ColorGroupKey_Array><ColorGroupKey> g </ColorGroupKey><ColorGroupKey/><t/>"
                                     "</ColorGroupKey_Array></PrintWayItemInfo><s/></PrintWayItemInfo_Array>"
                                     "</PrintWayTypeInfo></PrintWayTypeInfo_Array>"));
-    EXPECT_THAT(log.Take(), ElementsAre("node name = x", "attrName = z", "node name = w", "attrName = v",
+    EXPECT_THAT(log.Take(), ElementsAre("node name = x", "attrName = z", "node name = w", "node name = ", "attrName = v",
                                         "node name = u", "node name = t", "node name = s"));
     ASSERT_EQ(catalogue.PrintWayTypeInfo_Count_Get(), 1);
     CPrintWayTypeInfo& type = *catalogue.PrintWayTypeInfo_By_ColorInfoString("C");

@@ -27,8 +27,9 @@ TEST(JobExports, MembersKeepTheirNames) {
          }) {
         EXPECT_TRUE(IsExported(name)) << name;
     }
-    for (const char* name : {"_ZNK17CPrintWayItemInfo7Key_GetB5cxx11Ev", "_ZNK24CSerialize_FeatherOption15FeatherMode_GetEv",
-                             "_ZNK28CSerialize_ColorDensityParam11InkSize_GetEv"}) {
+    for (const char* name :
+         {"_ZNK17CPrintWayItemInfo7Key_GetB5cxx11Ev", "_ZNK24CSerialize_FeatherOption15FeatherMode_GetEv",
+          "_ZNK28CSerialize_ColorDensityParam11InkSize_GetEv"}) {
         EXPECT_FALSE(IsExported(name)) << name;
     }
 }

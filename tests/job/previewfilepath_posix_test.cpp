@@ -28,9 +28,9 @@ TEST(PreviewFilePath, ADanglingLinkInThePreviewFolderIsPassedOver) {
     const std::string preview = Touch("Previews/a.png");
     Touch("Previews/stray.png");
     fs::create_symlink("gone.png", "Previews/dangling.png");
-    const std::string pairs =
-        "<PathPair_Array><SubItem RipFilePath=\"" + Touch("a.prn") + "\" PreviewFilePath=\"" + preview + "\"/>" +
-        "<SubItem RipFilePath=\"gone.prn\" PreviewFilePath=\"gone.png\"/></PathPair_Array>";
+    const std::string pairs = "<PathPair_Array><SubItem RipFilePath=\"" + Touch("a.prn") + "\" PreviewFilePath=\"" +
+                              preview + "\"/>" +
+                              "<SubItem RipFilePath=\"gone.prn\" PreviewFilePath=\"gone.png\"/></PathPair_Array>";
     WriteXml(SampleFile("PreviewFilePath.xml"), pairs);
     LogCapture log;
     ASSERT_TRUE(StartSamplePrinter());

@@ -21,10 +21,12 @@ struct SCost {
 SCost CostOf(int count) {
     std::string records;
     for (int i = 0; i < count; ++i) {
-        records += "<SubItem PrintTime_Year=\"2026\" PrintTime_Month=\"3\" PrintTime_Day=\"2\" PrintTime_Hour=\"9\" "
-                   "PrintTime_Minute=\"40\" PrintTime_Second=\"12\" JobFullPath=\"D:\\Jobs\\" +
-                   std::to_string(i) + ".prn\" PassNum=\"4\" Cancelled=\"false\" PrintArea=\"1.5\" "
-                                       "PrintedLength_m=\"2.25\"/>";
+        records +=
+            "<SubItem PrintTime_Year=\"2026\" PrintTime_Month=\"3\" PrintTime_Day=\"2\" PrintTime_Hour=\"9\" "
+            "PrintTime_Minute=\"40\" PrintTime_Second=\"12\" JobFullPath=\"D:\\Jobs\\" +
+            std::to_string(i) +
+            ".prn\" PassNum=\"4\" Cancelled=\"false\" PrintArea=\"1.5\" "
+            "PrintedLength_m=\"2.25\"/>";
     }
     WriteXml(SampleFile("PrintHistory.xml"),
              "<MaxCount_of_PrintHistoryRecord>100000</MaxCount_of_PrintHistoryRecord><PrintHistoryRecord_Array>" +

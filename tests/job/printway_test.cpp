@@ -158,8 +158,8 @@ TEST(PrintWay, ReadsTolerantlyAndTheLastArrayCounts) {
                                     "<ColorGroupKey_Array><ColorGroupKey> g </ColorGroupKey><ColorGroupKey/><t/>"
                                     "</ColorGroupKey_Array></PrintWayItemInfo><s/></PrintWayItemInfo_Array>"
                                     "</PrintWayTypeInfo></PrintWayTypeInfo_Array>"));
-    EXPECT_THAT(log.Take(), ElementsAre("node name = x", "attrName = z", "node name = w", "node name = ", "attrName = v",
-                                        "node name = u", "node name = t", "node name = s"));
+    EXPECT_THAT(log.Take(), ElementsAre("node name = x", "attrName = z", "node name = w", "node name = ",
+                                        "attrName = v", "node name = u", "node name = t", "node name = s"));
     ASSERT_EQ(catalogue.PrintWayTypeInfo_Count_Get(), 1);
     CPrintWayTypeInfo& type = *catalogue.PrintWayTypeInfo_By_ColorInfoString("C");
     CPrintWayItemInfo& item = type.PrintWayItemInfo_Get("a");

@@ -23,6 +23,20 @@ TEST(PreviewFilePath, ALinkCannotLeadTheCleanUpOutside) {
     fs::remove_all(outside);
 }
 
+TEST(PreviewFilePath, AnotherNameOfANamedFileSurvivesTheCleanUp) {
+    InstallSamplePrinter();
+    const std::string rip = Touch("a.prn");
+    const std::string first = Touch("Previews/a.png");
+    const std::string second = Touch("Shared/b.png");
+    fs::create_hard_link("Shared/b.png", "Previews/b-alias.png");
+    Touch("Previews/stray.png");
+    WriteXml(SampleFile("PreviewFilePath.xml"), "<PathPair_Array><SubItem RipFilePath=\"" + rip +
+                                                    "\" PreviewFilePath=\"" + first + "\"/><SubItem RipFilePath=\"" +
+                                                    rip + "\" PreviewFilePath=\"" + second + "\"/></PathPair_Array>");
+    ASSERT_TRUE(StartSamplePrinter());
+    EXPECT_THAT(ListFolder("Previews"), ElementsAre("a.png", "b-alias.png"));
+}
+
 TEST(PreviewFilePath, ADanglingLinkInThePreviewFolderIsPassedOver) {
     InstallSamplePrinter();
     const std::string preview = Touch("Previews/a.png");

@@ -1,6 +1,9 @@
+#include <cstring>
 #include <map>
 
 #include "marrowin/messages.h"
+#include "quorvel/calibration/serialize_caliinfo_horizon.h"
+#include "quorvel/calibration/serialize_caliinfo_step.h"
 #include "quorvel/framework/quorvel_o_configtype.h"
 #include "quorvel/job/quorvel_o_basicconfig.h"
 #include "support/test.h"
@@ -207,12 +210,70 @@ TEST(ConfigType, EachProfileKeepsItsOwnFilesAcrossSwitches) {
     EXPECT_EQ(ReadFile(SampleFile("GlobalBasicConfig.xml")), glossyBasic);
     EXPECT_EQ(ReadFile(SampleFile(std::string(kBacklitFolder) + "/PRINTNOTES.XML")), "backlit notes, revised");
     EXPECT_THAT(ReadFile(SampleFile(std::string(kBacklitFolder) + "/GlobalBasicConfig.xml")), HasSubstr(">13.5<"));
-    EXPECT_THAT(ListFolder(SampleFile(kBacklitFolder)), ElementsAre("GlobalBasicConfig.xml", "PRINTNOTES.XML"));
+    EXPECT_THAT(ListFolder(SampleFile(kBacklitFolder)),
+                ElementsAre("CaliInfo_Horizon.xml", "CaliInfo_Step.xml", "GlobalBasicConfig.xml", "PRINTNOTES.XML"));
 
     // Selecting the current profile again stores its files and brings them back.
     ASSERT_TRUE(Switch(kGlossy));
     EXPECT_EQ(ReadFile(SampleFile("PrintNotes.xml")), "glossy notes");
     EXPECT_EQ(messages.Take(), (SMessage{32, 0, 0}));
+}
+
+/// What a host sees of the calibration results in force: the horizontal ones at 720 dpi, and the feeds.
+struct SCalibration {
+    float bidirectional;
+    SHorizonCaliInfo_Unit unit;
+    SSingleStepParam baseStep;
+    SSingleStepParam feed96;
+    SSingleStepParam feed192;
+
+    bool operator==(const SCalibration& other) const {
+        const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+        return bidirectional == other.bidirectional && same(unit, other.unit) && same(baseStep, other.baseStep) &&
+               same(feed96, other.feed96) && same(feed192, other.feed192);
+    }
+};
+
+constexpr SHorizonCaliInfo_Key kKey720{2, 720, EWaveformMode::_01};
+
+SCalibration CalibrationInForce() {
+    SCalibration seen{};
+    seen.bidirectional = QV_CaliInfo_Horizon_BiDir_Left2Right_Get(kKey720);
+    seen.unit.UnitId = 1;
+    EXPECT_TRUE(QV_CaliInfo_Horizon_UnitInfo_Get_ByUnitId(kKey720, seen.unit));
+    EXPECT_TRUE(QV_CaliInfo_Step_BaseStepParam_Get(seen.baseStep));
+    EXPECT_TRUE(QV_CaliInfo_Step_StepParam_Get(96, seen.feed96));
+    EXPECT_TRUE(QV_CaliInfo_Step_StepParam_Get(192, seen.feed192));
+    return seen;
+}
+
+TEST(ConfigType, EachProfileBringsBackItsOwnCalibrationAtOnce) {
+    ASSERT_TRUE(StartSamplePrinter());
+    // The sample's profiles: Backlit has other results, and one calibrated feed where Glossy film has two.
+    const SCalibration glossy{2.5F, {1, 4, -2}, {100, 1815, 3}, {96, 1742, 0}, {192, 3481, 0}};
+    const SCalibration backlit{3.25F, {1, 5, -3}, {100, 1822, 6}, {96, 1751, 0}, {192, 3477, 0}};
+    EXPECT_EQ(CalibrationInForce(), glossy);
+    CMessageQueue messages;
+
+    ASSERT_TRUE(Switch(kBacklit));
+    EXPECT_EQ(messages.Take(), (SMessage{32, 0, 0}));
+    EXPECT_EQ(messages.Take(), std::nullopt);
+    EXPECT_EQ(CalibrationInForce(), backlit);
+
+    // A result calibrated while Backlit is in force stays with it.
+    ASSERT_TRUE(QV_CaliInfo_Horizon_UnitInfo_Update_ByUnitId(kKey720, 1, 2, 0));
+    SCalibration recalibrated = backlit;
+    recalibrated.unit.Left2Right += 2;
+    EXPECT_EQ(CalibrationInForce(), recalibrated);
+
+    ASSERT_TRUE(Switch(kGlossy));
+    EXPECT_EQ(messages.Take(), (SMessage{32, 0, 0}));
+    EXPECT_EQ(CalibrationInForce(), glossy);
+
+    ASSERT_TRUE(Switch(kBacklit));
+    EXPECT_EQ(messages.Take(), (SMessage{32, 0, 0}));
+    EXPECT_EQ(CalibrationInForce(), recalibrated);
+    EXPECT_EQ(messages.Take(), std::nullopt);
 }
 
 TEST(ConfigType, ASwitchToAnUnknownProfileChangesNothing) {

@@ -276,6 +276,34 @@ TEST(ConfigType, EachProfileBringsBackItsOwnCalibrationAtOnce) {
     EXPECT_EQ(messages.Take(), std::nullopt);
 }
 
+TEST(ConfigType, CalibrationResultsListedInAnyCaseAreReloadedAndOneThatFailsEndsTheSwitch) {
+    InstallSamplePrinter();
+    std::string file = ReadFile(SampleFile("ConfigType.xml"));
+    for (const auto& [listed, asWritten] : {std::pair{"CaliInfo_Step.xml", "caliinfo_step.xml"},
+                                            std::pair{"CaliInfo_Horizon.xml", "CALIINFO_HORIZON.XML"}}) {
+        file.replace(file.find(listed), std::strlen(listed), asWritten);
+    }
+    WriteFile(SampleFile("ConfigType.xml"), file);
+    ASSERT_TRUE(StartSamplePrinter());
+    CMessageQueue messages;
+    ASSERT_TRUE(Switch(kBacklit));
+    EXPECT_EQ(messages.Take(), (SMessage{32, 0, 0}));
+    EXPECT_EQ(QV_CaliInfo_Horizon_BiDir_Left2Right_Get(kKey720), 3.25F);
+    SSingleStepParam baseStep{};
+    ASSERT_TRUE(QV_CaliInfo_Step_BaseStepParam_Get(baseStep));
+    EXPECT_EQ(baseStep.Pulse, 1822);
+
+    WriteFile(SampleFile(std::string(kGlossyFolder) + "/CaliInfo_Horizon.xml"), "<Config Version=\"1\"><");
+    LogCapture log;
+    EXPECT_FALSE(Switch(kGlossy));
+    EXPECT_THAT(log.Take(), ElementsAre(AllOf(CannotLoad(), HasSubstr("CaliInfo_Horizon.xml")), "failure", "failure"));
+    EXPECT_EQ(messages.Take(), std::nullopt);
+    // The files have been switched all the same, and the step results, listed first, reloaded.
+    EXPECT_EQ(CurrentName(), kGlossy);
+    ASSERT_TRUE(QV_CaliInfo_Step_BaseStepParam_Get(baseStep));
+    EXPECT_EQ(baseStep.Pulse, 1815);
+}
+
 TEST(ConfigType, ASwitchToAnUnknownProfileChangesNothing) {
     ASSERT_TRUE(StartSamplePrinter());
     const std::string before = ConfigTypeFile();

@@ -5,6 +5,7 @@
 #include "quorvel/calibration/serialize_caliinfo_horizon.h"
 #include "quorvel/calibration/serialize_caliinfo_step.h"
 #include "quorvel/framework/quorvel_o_configtype.h"
+#include "quorvel/framework/quorvel_o_printerproperty.h"
 #include "quorvel/job/quorvel_o_basicconfig.h"
 #include "support/test.h"
 
@@ -116,6 +117,26 @@ TEST(ConfigType, ProfilesAreNamedInTheLanguageOfTheMoment) {
     EXPECT_EQ(ProfileNames().back(), kBacklit);
     OX_NoneImportProperty()->LanguageType_Set(ELanguageType::English);
     EXPECT_EQ(ProfileNames().back(), L"");
+}
+
+TEST(ConfigType, ProfileDirectoriesFollowTheSubTypeOfTheMoment) {
+    ASSERT_TRUE(StartSamplePrinter());
+    CSerialize_ConfigType& profiles = *QV_ConfigType();
+    EXPECT_EQ(PathOf(profiles.ConfigType_FullDirectory_Get("")), SampleFile("ConfigType"));
+    EXPECT_EQ(PathOf(profiles.ConfigType_FullDirectory_Get("20260305T143000")), SampleFile(kBacklitFolder));
+
+    ASSERT_TRUE(QV_PrinterProperty_PrinterSubType_Current_Set("Flatbed"));
+    const fs::path flatbed = fs::current_path() / "AssemblyData" / "Variable" / "00A4" / "Flatbed";
+    EXPECT_EQ(PathOf(profiles.ConfigType_FullDirectory_Get("20260305T143000")),
+              flatbed / "ConfigType" / "20260305T143000");
+    // The profiles read at start-up stay; a new one takes its snapshot from the new folder.
+    EXPECT_EQ(QV_ConfigType_Support_Count_Get(), 2);
+    WriteFile(flatbed / "CaliInfo_Step.xml", "flatbed steps");
+    ASSERT_TRUE(QV_ConfigType_Support_Name_Add(L"Textile"));
+    const std::vector<std::string> added = ListFolder(flatbed / "ConfigType");
+    ASSERT_EQ(added.size(), 1U);
+    EXPECT_THAT(ListFolder(flatbed / "ConfigType" / added[0]), ElementsAre("CaliInfo_Step.xml"));
+    EXPECT_EQ(ReadFile(flatbed / "ConfigType" / added[0] / "CaliInfo_Step.xml"), "flatbed steps");
 }
 
 TEST(ConfigType, HandsOutNamesByTheBufferRule) {

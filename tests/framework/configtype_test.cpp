@@ -206,6 +206,25 @@ TEST(ConfigType, MovesOneStepAndSaves) {
     EXPECT_THAT(ProfileNames(), ElementsAre(kGlossy, kBacklit));
 }
 
+TEST(ConfigType, AnEditWhoseSaveFailsStaysInMemoryOnly) {
+    ASSERT_TRUE(StartSamplePrinter());
+    const std::string before = ConfigTypeFile();
+    BlockSaves(*QV_ConfigType());
+    LogCapture log;
+    EXPECT_FALSE(QV_ConfigType_Support_Name_Add(L"Canvas"));
+    EXPECT_THAT(ProfileNames(), ElementsAre(kGlossy, kBacklit, L"Canvas"));
+    EXPECT_THAT(ListFolder(SampleFile("ConfigType")), ElementsAre("20260302T081500", "20260305T143000"));
+
+    EXPECT_FALSE(QV_ConfigType_Support_Name_MoveUp(L"Canvas"));
+    EXPECT_THAT(ProfileNames(), ElementsAre(kGlossy, L"Canvas", kBacklit));
+
+    EXPECT_FALSE(QV_ConfigType_Support_Name_Remove(kBacklit));
+    EXPECT_THAT(ProfileNames(), ElementsAre(kGlossy, L"Canvas"));
+    EXPECT_THAT(ListFolder(SampleFile(kBacklitFolder)), Contains("GlobalBasicConfig.xml"));
+    EXPECT_THAT(log.Take(), ElementsAre(CannotSave(), "failure", CannotSave(), "failure", CannotSave(), "failure"));
+    EXPECT_EQ(ConfigTypeFile(), before);
+}
+
 TEST(ConfigType, EachProfileKeepsItsOwnFilesAcrossSwitches) {
     ASSERT_TRUE(StartWithNotes());
     WriteFile(SampleFile("PrintNotes.xml"), "glossy notes");

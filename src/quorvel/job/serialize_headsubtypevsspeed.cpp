@@ -1,7 +1,6 @@
 #include "quorvel/job/serialize_headsubtypevsspeed.h"
 
 #include "quorvel/support/copyout.h"
-
 #include "quorvel/support/lists.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/xml.h"

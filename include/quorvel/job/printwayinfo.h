@@ -6,7 +6,7 @@
 
 #include "brenniccommon/colorcode.h"
 #include "quorvel/export.h"
-#include "quorvel/job/ownedlist.h"
+#include "quorvel/framework/ownedlist.h"
 #include "tamcommon/sbufferdata.h"
 #include "tamrapidxml/xmlfwd.h"
 

@@ -2,13 +2,20 @@
 // examples/printer (scripts/bench does); it prints the times, then the ratios. The log goes to standard error, as in a
 // host that attaches no sink of its own.
 //
-// A pair is two benchmarks named "<pair>/library" and "<pair>/bare"; each new pair is reported without more code.
+// A pair is two benchmarks, "<pair>/<work>" and "<pair>/<against>", and the reach of the ratio of their medians.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+#include <charconv>
 #include <cstdio>
+#include <deque>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <rapidxml/rapidxml.hpp>
+#include <rapidxml/rapidxml_print.hpp>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -16,6 +23,7 @@
 
 #include "exported_classes.h"
 #include "os/file.h"
+#include "quorvel/job/serialize_printhistory.h"
 #include "quorvel/quorvel.h"
 
 namespace {
@@ -93,6 +101,197 @@ void ScalarSetter_Bare(benchmark::State& state) {
     }
 }
 
+// The print history. Its files are written once, in the format that the library reads, beside the one that it keeps.
+
+/// A job as the bare sides hold it.
+struct Job {
+    int Year, Month, Day, Hour, Minute, Second;
+    std::string JobFullPath;
+    int PassNum;
+    bool Cancelled;
+    float PrintArea, PrintedLength_m;
+};
+
+/// A job that differs from its neighbours in all but the year.
+Job JobNumber(int i) {
+    return {2026,
+            1 + i % 12,
+            1 + i % 28,
+            i % 24,
+            i % 60,
+            (i * 7) % 60,
+            "D:\\Jobs\\Customer_" + std::to_string(i % 37) + "\\Banner_" + std::to_string(i) + ".prn",
+            1 << (1 + i % 4),
+            i % 5 == 0,
+            static_cast<float>(i % 40) + 0.25f * static_cast<float>(i % 4),
+            static_cast<float>(i % 30) + 0.5f * static_cast<float>(i % 2)};
+}
+
+std::string History(int count) {
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config Version=\"1\">\n"
+        "  <MaxCount_of_PrintHistoryRecord>" +
+        std::to_string(count) + "</MaxCount_of_PrintHistoryRecord>\n  <PrintHistoryRecord_Array>\n";
+    for (int i = 0; i < count; ++i) {
+        const Job job = JobNumber(i);
+        std::array<char, 512> line;
+        std::snprintf(line.data(), line.size(),
+                      "    <SubItem PrintTime_Year=\"%d\" PrintTime_Month=\"%d\" PrintTime_Day=\"%d\" "
+                      "PrintTime_Hour=\"%d\" PrintTime_Minute=\"%d\" PrintTime_Second=\"%d\" JobFullPath=\"%s\" "
+                      "PassNum=\"%d\" Cancelled=\"%s\" PrintArea=\"%g\" PrintedLength_m=\"%g\"/>\n",
+                      job.Year, job.Month, job.Day, job.Hour, job.Minute, job.Second, job.JobFullPath.c_str(),
+                      job.PassNum, job.Cancelled ? "true" : "false", job.PrintArea, job.PrintedLength_m);
+        text += line.data();
+    }
+    return text + "  </PrintHistoryRecord_Array>\n</Config>\n";
+}
+
+CSerialize_Base* HistoryObject() {
+    return QV_PrintHistory();
+}
+
+/// The file of `count` jobs, beside the history that the library keeps.
+std::string HistoryPath(int count) {
+    const std::string own = HistoryObject()->XmlFilePath_Get();
+    return own.substr(0, own.find_last_of("/\\") + 1) + "History_" + std::to_string(count) + ".xml";
+}
+
+/// Gives the library's history the jobs of that file.
+bool LoadHistory(benchmark::State& state, int count) {
+    if (HistoryObject()->Deserialize(HistoryPath(count)) && QV_PrintHistory_RecordCount_Get() == count) return true;
+    state.SkipWithError("the history did not load");
+    return false;
+}
+
+void HistoryLoading_Library(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!LoadHistory(state, 1000)) break;
+    }
+}
+
+void HistoryLoading_Bare(benchmark::State& state) {
+    namespace pt = boost::property_tree;
+    const std::string path = HistoryPath(1000);
+    for (auto _ : state) {
+        pt::ptree tree;
+        pt::read_xml(path, tree);
+        int maximum = tree.get<int>("Config.MaxCount_of_PrintHistoryRecord");
+        std::vector<Job> jobs;
+        for (const auto& [name, item] : tree.get_child("Config.PrintHistoryRecord_Array")) {
+            if (name != "SubItem") continue;
+            const pt::ptree& values = item.get_child("<xmlattr>");
+            jobs.push_back({values.get<int>("PrintTime_Year"), values.get<int>("PrintTime_Month"),
+                            values.get<int>("PrintTime_Day"), values.get<int>("PrintTime_Hour"),
+                            values.get<int>("PrintTime_Minute"), values.get<int>("PrintTime_Second"),
+                            values.get<std::string>("JobFullPath"), values.get<int>("PassNum"),
+                            values.get<bool>("Cancelled"), values.get<float>("PrintArea"),
+                            values.get<float>("PrintedLength_m")});
+        }
+        benchmark::DoNotOptimize(maximum);
+        benchmark::DoNotOptimize(jobs.data());
+        if (jobs.size() != 1000) state.SkipWithError("the history did not load");
+    }
+}
+
+void HistoryRecording_Library(benchmark::State& state) {
+    if (!LoadHistory(state, 1000)) return;
+    for (auto _ : state) {
+        if (!QV_PrintHistory_Record_Add("D:\\Jobs\\Customer_7\\Banner.prn", 8, false, 12.5f, 7.5f)) {
+            state.SkipWithError("the job was not recorded");
+        }
+    }
+    if (QV_PrintHistory_RecordCount_Get() != 1000) state.SkipWithError("the history does not hold 1,000 jobs");
+}
+
+/// Adds a number to the document and gives its text there.
+template <class T>
+const char* Text(rapidxml::xml_document<>& doc, T value) {
+    std::array<char, 32> text{};
+    char* end = std::to_chars(text.data(), text.data() + text.size() - 1, value).ptr;
+    *end = '\0';
+    return doc.allocate_string(text.data(), end - text.data() + 1);
+}
+
+void HistoryRecording_Bare(benchmark::State& state) {
+    std::deque<Job> jobs;
+    for (int i = 0; i < 1000; ++i) jobs.push_back(JobNumber(i));
+    const std::string path = HistoryPath(0);
+    std::string bytes;
+    for (auto _ : state) {
+        jobs.pop_front();
+        jobs.push_back(JobNumber(7));
+        rapidxml::xml_document<> doc;
+        const auto element = [&](rapidxml::xml_node<>* parent, const char* name, const char* value = nullptr) {
+            rapidxml::xml_node<>* node = doc.allocate_node(rapidxml::node_element, name, value);
+            parent->append_node(node);
+            return node;
+        };
+        const auto attribute = [&](rapidxml::xml_node<>* node, const char* name, const char* value) {
+            node->append_attribute(doc.allocate_attribute(name, value));
+        };
+        rapidxml::xml_node<>* root = element(&doc, "Config");
+        attribute(root, "Version", "1");
+        element(root, "MaxCount_of_PrintHistoryRecord", "1000");
+        rapidxml::xml_node<>* array = element(root, "PrintHistoryRecord_Array");
+        for (const Job& job : jobs) {
+            rapidxml::xml_node<>* item = element(array, "SubItem");
+            attribute(item, "PrintTime_Year", Text(doc, job.Year));
+            attribute(item, "PrintTime_Month", Text(doc, job.Month));
+            attribute(item, "PrintTime_Day", Text(doc, job.Day));
+            attribute(item, "PrintTime_Hour", Text(doc, job.Hour));
+            attribute(item, "PrintTime_Minute", Text(doc, job.Minute));
+            attribute(item, "PrintTime_Second", Text(doc, job.Second));
+            attribute(item, "JobFullPath", job.JobFullPath.c_str());
+            attribute(item, "PassNum", Text(doc, job.PassNum));
+            attribute(item, "Cancelled", job.Cancelled ? "true" : "false");
+            attribute(item, "PrintArea", Text(doc, job.PrintArea));
+            attribute(item, "PrintedLength_m", Text(doc, job.PrintedLength_m));
+        }
+        bytes.clear();
+        rapidxml::print(std::back_inserter(bytes), doc);
+        if (os::File_Replace(path, bytes)) state.SkipWithError("the replacement failed");
+    }
+}
+
+/// Loads the history of `count` jobs and saves it again.
+void HistoryRoundTrip(benchmark::State& state, int count) {
+    const std::string path = HistoryPath(count);
+    for (auto _ : state) {
+        if (!LoadHistory(state, count)) break;
+        if (!HistoryObject()->Serialize(path)) state.SkipWithError("the history was not saved");
+    }
+}
+
+void HistoryRoundTrip_10000(benchmark::State& state) {
+    HistoryRoundTrip(state, 10000);
+}
+
+void HistoryRoundTrip_1000(benchmark::State& state) {
+    HistoryRoundTrip(state, 1000);
+}
+
+struct Pair {
+    std::string Name;
+    std::string Work, Against;
+    void (*WorkFunction)(benchmark::State&);
+    void (*AgainstFunction)(benchmark::State&);
+    std::string Reach;
+    double Most;  ///< The largest ratio that meets the reach.
+};
+
+const std::vector<Pair>& Pairs() {
+    static const std::vector<Pair> pairs = {
+        {"loading the sample printer", "library", "bare", Loading_Library, Loading_Bare, "at most 3", 3},
+        {"loading 1,000 jobs", "library", "bare", HistoryLoading_Library, HistoryLoading_Bare,
+         "at most 0.125 (8 times faster)", 0.125},
+        {"a scalar setter", "library", "bare", ScalarSetter_Library, ScalarSetter_Bare, "at most 1.2", 1.2},
+        {"recording a job at 1,000", "library", "bare", HistoryRecording_Library, HistoryRecording_Bare, "at most 1.5",
+         1.5},
+        {"loading and saving jobs", "10,000", "1,000", HistoryRoundTrip_10000, HistoryRoundTrip_1000, "at most 12", 12},
+    };
+    return pairs;
+}
+
 /// Keeps the real time of each benchmark, by name.
 class Reporter : public benchmark::ConsoleReporter {
 public:
@@ -109,18 +308,22 @@ public:
         }
     }
 
-    /// "<pair>/library" against "<pair>/bare".
     void PrintRatios() const {
-        std::cout << "\nlibrary / bare, in real time:\n";
-        for (const auto& [name, library] : m_Times) {
-            const std::size_t slash = name.rfind("/library");
-            if (slash == std::string::npos) continue;
-            const auto bare = m_Times.find(name.substr(0, slash) + "/bare");
-            if (bare == m_Times.end() || bare->second <= 0) continue;
-            std::ostringstream ratio;
-            ratio.precision(3);
-            ratio << library / bare->second;
-            std::cout << "  " << name.substr(0, slash) << ": " << ratio.str() << "\n";
+        std::cout << "\nmedian real times, work / against:\n";
+        for (const Pair& pair : Pairs()) {
+            const auto work = m_Times.find(pair.Name + "/" + pair.Work);
+            const auto against = m_Times.find(pair.Name + "/" + pair.Against);
+            std::cout << "  " << pair.Name << ", " << pair.Work << " / " << pair.Against << ": ";
+            if (work == m_Times.end() || against == m_Times.end() || against->second <= 0) {
+                std::cout << "not measured\n";
+                continue;
+            }
+            const double ratio = work->second / against->second;
+            std::ostringstream text;
+            text.precision(3);
+            text << ratio;
+            std::cout << text.str() << "; reach " << pair.Reach << ": " << (ratio <= pair.Most ? "met" : "short")
+                      << "\n";
         }
     }
 
@@ -135,10 +338,16 @@ int main(int argc, char** argv) {
         std::cerr << "Start it in a copy of examples/printer.\n";
         return 1;
     }
-    benchmark::RegisterBenchmark("loading the sample printer/library", Loading_Library);
-    benchmark::RegisterBenchmark("loading the sample printer/bare", Loading_Bare);
-    benchmark::RegisterBenchmark("a scalar setter/library", ScalarSetter_Library)->UseRealTime();
-    benchmark::RegisterBenchmark("a scalar setter/bare", ScalarSetter_Bare)->UseRealTime();
+    for (const int count : {1000, 10000}) {
+        if (os::File_Replace(HistoryPath(count), History(count))) {
+            std::cerr << "Cannot write " << HistoryPath(count) << ".\n";
+            return 1;
+        }
+    }
+    for (const Pair& pair : Pairs()) {
+        benchmark::RegisterBenchmark((pair.Name + "/" + pair.Work).c_str(), pair.WorkFunction)->UseRealTime();
+        benchmark::RegisterBenchmark((pair.Name + "/" + pair.Against).c_str(), pair.AgainstFunction)->UseRealTime();
+    }
 
     benchmark::Initialize(&argc, argv);
     Reporter reporter;

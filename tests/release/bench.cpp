@@ -150,22 +150,28 @@ CSerialize_Base* HistoryObject() {
     return QV_PrintHistory();
 }
 
-/// The file of `count` jobs, beside the history that the library keeps.
-std::string HistoryPath(int count) {
+/// A file beside the history that the library keeps.
+std::string BesideHistory(const std::string& name) {
     const std::string own = HistoryObject()->XmlFilePath_Get();
-    return own.substr(0, own.find_last_of("/\\") + 1) + "History_" + std::to_string(count) + ".xml";
+    return own.substr(0, own.find_last_of("/\\") + 1) + name;
 }
 
-/// Gives the library's history the jobs of that file.
-bool LoadHistory(benchmark::State& state, int count) {
-    if (HistoryObject()->Deserialize(HistoryPath(count)) && QV_PrintHistory_RecordCount_Get() == count) return true;
+/// The file of `count` jobs.
+std::string HistoryPath(int count) {
+    return BesideHistory("History_" + std::to_string(count) + ".xml");
+}
+
+/// Gives the library's history the `count` jobs of that file.
+bool LoadHistory(benchmark::State& state, const std::string& path, int count) {
+    if (HistoryObject()->Deserialize(path) && QV_PrintHistory_RecordCount_Get() == count) return true;
     state.SkipWithError("the history did not load");
     return false;
 }
 
 void HistoryLoading_Library(benchmark::State& state) {
+    const std::string path = HistoryPath(1000);
     for (auto _ : state) {
-        if (!LoadHistory(state, 1000)) break;
+        if (!LoadHistory(state, path, 1000)) break;
     }
 }
 
@@ -194,7 +200,7 @@ void HistoryLoading_Bare(benchmark::State& state) {
 }
 
 void HistoryRecording_Library(benchmark::State& state) {
-    if (!LoadHistory(state, 1000)) return;
+    if (!LoadHistory(state, HistoryPath(1000), 1000)) return;
     for (auto _ : state) {
         if (!QV_PrintHistory_Record_Add("D:\\Jobs\\Customer_7\\Banner.prn", 8, false, 12.5f, 7.5f)) {
             state.SkipWithError("the job was not recorded");
@@ -215,7 +221,7 @@ const char* Text(rapidxml::xml_document<>& doc, T value) {
 void HistoryRecording_Bare(benchmark::State& state) {
     std::deque<Job> jobs;
     for (int i = 0; i < 1000; ++i) jobs.push_back(JobNumber(i));
-    const std::string path = HistoryPath(0);
+    const std::string path = BesideHistory("History_bare.xml");
     std::string bytes;
     for (auto _ : state) {
         jobs.pop_front();
@@ -257,7 +263,7 @@ void HistoryRecording_Bare(benchmark::State& state) {
 void HistoryRoundTrip(benchmark::State& state, int count) {
     const std::string path = HistoryPath(count);
     for (auto _ : state) {
-        if (!LoadHistory(state, count)) break;
+        if (!LoadHistory(state, path, count)) break;
         if (!HistoryObject()->Serialize(path)) state.SkipWithError("the history was not saved");
     }
 }

@@ -2,9 +2,11 @@
 //
 //     quorvel_demo change    prints the configuration and changes some of it
 //     quorvel_demo recall    shows that the changes have outlived the process
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quorvel/quorvel.h"
 
@@ -31,6 +33,34 @@ void ShowBasics() {
               << "  scan mode " << NameOf(QV_BasicConfig_XScanMode_Get()) << ", X origin "
               << QV_BasicConfig_XOrigin_mm_Get() << " mm, UV " << (QV_BasicConfig_EnableUV_Get() ? "on" : "off")
               << "\n";
+}
+
+/// What the printer offers a job of these inks and resolutions (dots per inch).
+void ShowJob(const std::vector<EColorCode>& inks, int xResolution, int yResolution) {
+    std::string colorSet;
+    for (const EColorCode ink : inks) colorSet += NameOf(ink);
+    std::cout << "A " << colorSet << " job at " << xResolution << " x " << yResolution << " dpi\n  passes";
+    int count = 0;
+    if (QV_SupportPassNumList_Get(xResolution, yResolution, nullptr, count)) {
+        std::vector<int> passes(count);
+        QV_SupportPassNumList_Get(xResolution, yResolution, passes.data(), count);
+        for (const int pass : passes) std::cout << " " << pass;
+    }
+    std::cout << "\n  print ways";
+    try {
+        const std::string keys = QV_PrintWay()->SupportPrintWayKeyList_Get(inks, xResolution, yResolution);
+        const std::string separator = CPrintWayTypeInfo::SeparatorString();
+        if (keys.empty()) std::cout << " none";
+        for (std::size_t begin = 0; !keys.empty() && begin <= keys.size();) {
+            const std::size_t end = std::min(keys.find(separator, begin), keys.size());
+            std::cout << " " << keys.substr(begin, end - begin);
+            begin = end + separator.size();
+        }
+    } catch (int) {
+        std::cout << " (none for these inks)";
+    }
+    std::cout << "\n  speed " << QV_SpeedValue_Selected_Job() << " in the "
+              << NameOf(QV_BasicConfig_PrintSpeedMode_Get()) << " speed mode\n";
 }
 
 /// The first manual cleaning procedure, step by step.
@@ -100,13 +130,27 @@ void ShowColours() {
     std::cout << "\n";
 }
 
+// The horizontal calibration of one unit, at a speed and resolution that the sample has calibrated.
+constexpr SHorizonCaliInfo_Key kCalibrated{2, 720, EWaveformMode::_01};
+constexpr int kCalibratedUnit = 3;
+
+void ShowCalibration() {
+    SHorizonCaliInfo_Unit unit{kCalibratedUnit, 0, 0};
+    QV_CaliInfo_Horizon_UnitInfo_Get_ByUnitId(kCalibrated, unit);
+    std::cout << "  unit " << unit.UnitId << " at 720 dpi: left to right " << unit.Left2Right << ", right to left "
+              << unit.Right2Left << "\n";
+}
+
 void ShowChangeable(std::string_view heading) {
     std::cout << heading << "\n";
     std::cout << "  print speed " << NameOf(QV_BasicConfig_PrintSpeedMode_Get()) << "\n";
+    ShowCalibration();
 }
 
 bool Change() {
-    return QV_BasicConfig_PrintSpeedMode_Set(EPrintSpeedMode::High);
+    // A calibration run measured unit 3 one step to the right in each direction.
+    return QV_BasicConfig_PrintSpeedMode_Set(EPrintSpeedMode::High) &&
+           QV_CaliInfo_Horizon_UnitInfo_Update_ByUnitId(kCalibrated, kCalibratedUnit, 1, 1);
 }
 
 }  // namespace
@@ -127,6 +171,8 @@ int main(int argc, char** argv) {
     ShowCleaning();
     ShowHeads();
     ShowColours();
+    using enum EColorCode;
+    ShowJob({Y, M, C, K, W}, 720, 600);
     ShowChangeable("Before the change");
     return Change() ? 0 : 1;
 }

@@ -50,12 +50,18 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
     HeadBoardType_Set(headBoardType);
     // clang-format off
     const bool loaded = Load(m_PrinterProperty)
+        && LoadOrRewrite(m_FeatherOption)
+        && Load(m_HeadSubTypeVsSpeed)
+        && Load(m_BNOption)
         && Load(m_Resolution)
         && Load(m_OverlapInfo)
         && Load(m_CartUnit)
         && Load(m_ColorGroupInfo)
+        && Load(m_PrintWay)
         && Load(m_MoveCommonParam)
         && Load(m_PWCControllerParam)
+        && Load(m_JobDataControllerParam)
+        && Load(m_ColorDensityParam)
         && Load(m_HeadLayoutInfo)
         && LoadOrRewrite(m_BasicConfig)
         && Load(m_AutoAdjustVoltageParam)
@@ -65,13 +71,22 @@ bool CQuorvel_Global::Initialize(unsigned short headBoardType) {
         && Load(m_SensorConfig)
         && Load(m_PurgeInk)
         && Load(m_DeviceDriveParam)
+        && LoadOrRewrite(m_PreviewFilePath)
         && Load(m_InkSensor_SubTank)
         && Load(m_PWCAutoClean)
         && Load(m_SpitModeInfo)
+        && Load(m_BNConfig)
+        && Load(m_CaliConfig_Step)
+        && Load(m_CaliInfo_Step)
+        && Load(m_CaliConfig_NozzleAbandon)
         && Load(m_ConfigType)
+        && Load(m_CaliInfo_Horizon)
         && Load(m_LCDConfig)
         && Load(m_ZAxisParam)
+        && LoadOrRewrite(m_CaliConfig_Pattern)
+        && LoadOrRewrite(m_PrintHistory)
         && Load(m_InkStripeConfig)
+        && Load(m_CaliConfig_Horizon)
         && Load(m_CaliInfo_Vertical);
     // clang-format on
     return QV_CHECK(loaded);
@@ -85,6 +100,14 @@ CSerialize_InkChannelConfig& CQuorvel_Global::Serialize_InkChannelConfig_Get() {
     return *m_pInkChannelConfig;
 }
 
+CSerialize_CaliConfig_LineLocation& CQuorvel_Global::Serialize_CaliConfig_LineLocation_Get() {
+    if (!m_pCaliConfig_LineLocation) {
+        m_pCaliConfig_LineLocation.emplace();
+        QV_CHECK(m_pCaliConfig_LineLocation->Deserialize());
+    }
+    return *m_pCaliConfig_LineLocation;
+}
+
 const std::string& quorvel::HeadBoardFolderName() {
     return Registry().m_HeadBoardTypeStr;
 }
@@ -93,6 +116,18 @@ const std::string& quorvel::HeadBoardFolderName() {
 
 CSerialize_PrinterProperty* QV_PrinterProperty() {
     return &Registry().m_PrinterProperty;
+}
+
+CSerialize_FeatherOption& QV_FeatherOption() {
+    return Registry().m_FeatherOption;
+}
+
+CSerialize_HeadSubTypeVsSpeed* QV_HeadSubTypeVsSpeed() {
+    return &Registry().m_HeadSubTypeVsSpeed;
+}
+
+CSerialize_BNOption* QV_BNOption() {
+    return &Registry().m_BNOption;
 }
 
 CSerialize_Resolution& QV_Resolution() {
@@ -107,12 +142,24 @@ CSerialize_ColorGroupInfo* QV_ColorGroup() {
     return &Registry().m_ColorGroupInfo;
 }
 
+CSerialize_PrintWay* QV_PrintWay() {
+    return &Registry().m_PrintWay;
+}
+
 CSerialize_MoveCommonParam* QV_MoveCommonParam() {
     return &Registry().m_MoveCommonParam;
 }
 
 CSerialize_PWCControllerParam* QV_PWCControllerParam() {
     return &Registry().m_PWCControllerParam;
+}
+
+CSerialize_JobDataControllerParam* QV_JobDataControllerParam() {
+    return &Registry().m_JobDataControllerParam;
+}
+
+CSerialize_ColorDensityParam* QV_ColorDensityParam() {
+    return &Registry().m_ColorDensityParam;
 }
 
 CSerialize_HeadLayoutInfo* QV_HeadLayoutInfo() {
@@ -151,6 +198,10 @@ CSerialize_DeviceDriveParam* QV_DeviceDriveParam() {
     return &Registry().m_DeviceDriveParam;
 }
 
+CSerialize_PreviewFilePath* QV_PreviewFilePath() {
+    return &Registry().m_PreviewFilePath;
+}
+
 CSerialize_InkSensor_SubTank* QV_InkSensor_SubTank() {
     return &Registry().m_InkSensor_SubTank;
 }
@@ -163,8 +214,28 @@ CSerialize_SpitModeInfo* QV_SpitModeInfo() {
     return &Registry().m_SpitModeInfo;
 }
 
+CSerialize_BNConfig* QV_BNConfig() {
+    return &Registry().m_BNConfig;
+}
+
+CSerialize_CaliConfig_Step& QV_CaliConfig_Step() {
+    return Registry().m_CaliConfig_Step;
+}
+
+CSerialize_CaliInfo_Step& QV_CaliInfo_Step() {
+    return Registry().m_CaliInfo_Step;
+}
+
+CSerialize_CaliConfig_NozzleAbandon* QV_CaliConfig_NozzleAbandon() {
+    return &Registry().m_CaliConfig_NozzleAbandon;
+}
+
 CSerialize_ConfigType* QV_ConfigType() {
     return &Registry().m_ConfigType;
+}
+
+CSerialize_CaliInfo_Horizon& QV_CaliInfo_Horizon() {
+    return Registry().m_CaliInfo_Horizon;
 }
 
 CSerialize_LCDConfig* QV_LCDConfig() {
@@ -175,8 +246,20 @@ CSerialize_ZAxisParam* QV_ZAxisParam() {
     return &Registry().m_ZAxisParam;
 }
 
+CSerialize_CaliConfig_Pattern& QV_CaliConfig_Pattern() {
+    return Registry().m_CaliConfig_Pattern;
+}
+
+CSerialize_PrintHistory* QV_PrintHistory() {
+    return &Registry().m_PrintHistory;
+}
+
 CSerialize_InkStripeConfig& QV_InkStripeConfig() {
     return Registry().m_InkStripeConfig;
+}
+
+CSerialize_CaliConfig_Horizon& QV_CaliConfig_Horizon() {
+    return Registry().m_CaliConfig_Horizon;
 }
 
 CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
@@ -186,4 +269,8 @@ CSerialize_CaliInfo_Vertical* QV_CaliInfo_Vertical() {
 CSerialize_InkChannelConfig* QV_InkChannelConfig() {
     return Guard(QV_HERE, static_cast<CSerialize_InkChannelConfig*>(nullptr),
                  [] { return &Registry().Serialize_InkChannelConfig_Get(); });
+}
+
+CSerialize_CaliConfig_LineLocation* QV_CaliConfig_LineLocation() {
+    return &Registry().Serialize_CaliConfig_LineLocation_Get();
 }

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "quorvel/calibration/serialize_overlapinfo.h"
+#include "quorvel/job/serialize_printhistory.h"
 #include "quorvel/quorvel.h"
 
 /// The registry: the library's own instance of each file, built when the library is loaded. Everything but the entry
@@ -19,15 +21,23 @@ public:
     bool HeadBoardType_Set(unsigned short headBoardType);
     /// Created and loaded at the first call, and kept even if that load fails. Throws std::bad_alloc.
     CSerialize_InkChannelConfig& Serialize_InkChannelConfig_Get();
+    /// Made and loaded at the first call, and kept even if that load fails.
+    CSerialize_CaliConfig_LineLocation& Serialize_CaliConfig_LineLocation_Get();
 
     // In the order of loading. The printer property is first because it names the folder of the others.
     CSerialize_PrinterProperty m_PrinterProperty;
+    CSerialize_FeatherOption m_FeatherOption;
+    CSerialize_HeadSubTypeVsSpeed m_HeadSubTypeVsSpeed;
+    CSerialize_BNOption m_BNOption;
     CSerialize_Resolution m_Resolution;
     CSerialize_OverlapInfo m_OverlapInfo;
     CSerialize_CartUnit m_CartUnit;
     CSerialize_ColorGroupInfo m_ColorGroupInfo;
+    CSerialize_PrintWay m_PrintWay;
     CSerialize_MoveCommonParam m_MoveCommonParam;
     CSerialize_PWCControllerParam m_PWCControllerParam;
+    CSerialize_JobDataControllerParam m_JobDataControllerParam;
+    CSerialize_ColorDensityParam m_ColorDensityParam;
     CSerialize_HeadLayoutInfo m_HeadLayoutInfo;
     CSerialize_BasicConfig m_BasicConfig;
     CSerialize_AutoAdjustVoltageParam m_AutoAdjustVoltageParam;
@@ -37,21 +47,31 @@ public:
     CSerialize_SensorConfig m_SensorConfig;
     CSerialize_PurgeInk m_PurgeInk;
     CSerialize_DeviceDriveParam m_DeviceDriveParam;
+    CSerialize_PreviewFilePath m_PreviewFilePath;
     CSerialize_InkSensor_SubTank m_InkSensor_SubTank;
     CSerialize_PWCAutoClean m_PWCAutoClean;
     CSerialize_SpitModeInfo m_SpitModeInfo;
+    CSerialize_BNConfig m_BNConfig;
+    CSerialize_CaliConfig_Step m_CaliConfig_Step;
+    CSerialize_CaliInfo_Step m_CaliInfo_Step;
+    CSerialize_CaliConfig_NozzleAbandon m_CaliConfig_NozzleAbandon;
     CSerialize_ConfigType m_ConfigType;
+    CSerialize_CaliInfo_Horizon m_CaliInfo_Horizon;
     CSerialize_LCDConfig m_LCDConfig;
     CSerialize_ZAxisParam m_ZAxisParam;
+    CSerialize_CaliConfig_Pattern m_CaliConfig_Pattern;
+    CSerialize_PrintHistory m_PrintHistory;
     CSerialize_InkStripeConfig m_InkStripeConfig;
+    CSerialize_CaliConfig_Horizon m_CaliConfig_Horizon;
     CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
+
+    // Created on first use. The ink channels go first, before the line location.
+    std::optional<CSerialize_CaliConfig_LineLocation> m_pCaliConfig_LineLocation;
+    std::unique_ptr<CSerialize_InkChannelConfig> m_pInkChannelConfig;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;
     std::string m_HeadBoardTypeStr = "0000";
-
-    // Created on first use.
-    std::unique_ptr<CSerialize_InkChannelConfig> m_pInkChannelConfig;
 
 private:
     CQuorvel_Global() = default;

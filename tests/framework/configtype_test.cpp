@@ -259,7 +259,8 @@ TEST(ConfigType, AProfileOfWhichAMissingDirectoryIsLeftGetsOne) {
     fs::remove_all(SampleFile(kGlossyFolder));
     ASSERT_TRUE(StartSamplePrinter());
     ASSERT_TRUE(Switch(kBacklit));
-    EXPECT_THAT(ListFolder(SampleFile(kGlossyFolder)), ElementsAre("GlobalBasicConfig.xml"));
+    EXPECT_THAT(ListFolder(SampleFile(kGlossyFolder)),
+                ElementsAre("CaliInfo_Horizon.xml", "CaliInfo_Step.xml", "GlobalBasicConfig.xml"));
 }
 
 TEST(ConfigType, ASwitchThatFailsHalfWayStoresNoFilesIntoTheWrongProfile) {

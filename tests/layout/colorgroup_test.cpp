@@ -136,7 +136,10 @@ TEST(ColorGroup, CountsColoursHeadsAndNozzles) {
     EColorCode colour = EColorCode::W;
     EXPECT_FALSE(group.RipColorInfo_Get(1, colour));
     EXPECT_EQ(colour, EColorCode::W);
-    EXPECT_EQ(log.Take(), Failures(4));
+    const std::vector<Record> records = log.TakeRecords();
+    ASSERT_EQ(records.size(), 4U);
+    EXPECT_EQ(records[3].message, "failure");
+    EXPECT_THAT(records[3].function, HasSubstr("CColorGroupInfo::RipColorInfo_Get("));
 
     int ids[2] = {};
     int count = 1;
@@ -229,7 +232,14 @@ TEST(ColorGroup, MatchesMiddleFeatheringToTheJob) {
     ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({0, 100, 150}));
     LogCapture log;
     EXPECT_EQ(group.MiddleFeatherStyle_Get(600, 0), S::None);
-    EXPECT_EQ(log.Take(), Failures(2));
+    EXPECT_TRUE(group.IsMatch_MiddleFeatherStyle(600, 0));
+    const std::vector<Record> records = log.TakeRecords();
+    ASSERT_EQ(records.size(), 4U);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].message, "failure");
+        EXPECT_THAT(records[i].function,
+                    HasSubstr(i < 2 ? "::MiddleFeatherStyle_Get(" : "::IsMatch_MiddleFeatherStyle("));
+    }
 }
 
 TEST(ColorGroup, ConsistencyGivesEachHeadTheUnitsOfTheFirstColourWithItsInk) {
@@ -266,6 +276,7 @@ TEST(ColorGroup, ContainsTheColoursOfAColourSet) {
     EXPECT_FALSE(CColorGroupInfo::IsContain({C::K, C::W}, {C::K}));
 
     CColorGroupInfo group;
+    EXPECT_TRUE(group.IsContainBy("K"));  // a group that names no colour
     group.ColorInfoString_Set("YMCK");
     EXPECT_TRUE(group.IsContainBy("YMCKW"));
     EXPECT_FALSE(group.IsContainBy("KW"));
@@ -285,8 +296,11 @@ TEST(ColorGroup, ClonesWithItsDisplayName) {
     EXPECT_EQ(clone->UnitInfoList_Get().size(), 1U);
     LogCapture log;
     EXPECT_FALSE(group.UnitInfoList_Set(nullptr, 2));
-    EXPECT_FALSE(group.MiddleFeatherStyleList_Set(nullptr, -1));
-    EXPECT_EQ(log.Take(), Failures(2));
+    EXPECT_FALSE(group.UnitInfoList_Set(group.UnitInfoList_Get().data(), -1));
+    const EMiddleFeatherStyle styles[] = {EMiddleFeatherStyle::Split_XRes_2};
+    EXPECT_FALSE(group.MiddleFeatherStyleList_Set(styles, -1));
+    EXPECT_EQ(log.Take(), Failures(3));
+    EXPECT_THAT(group.MiddleFeatherStyleList_Get(), ElementsAre(EMiddleFeatherStyle::None));
     EXPECT_EQ(group.UnitInfoList_Get().size(), 1U);
 }
 
@@ -326,6 +340,10 @@ TEST(ColorGroup, AnswersByKeyAndIndex) {
     EXPECT_EQ(colours[0], EColorCode::C);
     ASSERT_TRUE(QV_ColorGroup_CustomColorRipInfo_Get("B", colours, count));
     EXPECT_EQ(count, 0);
+    LogCapture log;
+    EXPECT_FALSE(QV_ColorGroup_CustomColorRipInfo_Get("A", colours, count));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(log.Take(), Failures(1));
 }
 
 TEST(ColorGroup, FailsForWhatItLacks) {

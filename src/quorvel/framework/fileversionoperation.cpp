@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "quorvel/calibration/serialize_caliconfig_horizon.h"
+#include "quorvel/calibration/serialize_caliconfig_pattern.h"
 #include "quorvel/job/serialize_basicconfig.h"
 #include "quorvel/job/serialize_resolution.h"
 #include "quorvel/layout/serialize_cartunit.h"
@@ -29,8 +31,10 @@ struct SWalked {
 constexpr SWalked kWalked[] = {
     {"resolutionoption.xml", &Make<CSerialize_Resolution>},
     {"globalbasicconfig.xml", &Make<CSerialize_BasicConfig>},
+    {"caliconfig_pattern.xml", &Make<CSerialize_CaliConfig_Pattern>},
     {"movecommonparam.xml", &Make<CSerialize_MoveCommonParam>},
     {"colorgroupinfo.xml", &Make<CSerialize_ColorGroupInfo>},
+    {"caliconfig_horizon.xml", &Make<CSerialize_CaliConfig_Horizon>},
     {"cartunitinfo.xml", &Make<CSerialize_CartUnit>},
 };
 

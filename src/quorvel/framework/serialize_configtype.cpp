@@ -2,12 +2,13 @@
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/filesystem/operations.hpp>
-#include <initializer_list>
 #include <locale>
 #include <optional>
 #include <string_view>
 
 #include "marrowin/postmessage.h"
+#include "quorvel/calibration/serialize_caliinfo_horizon.h"
+#include "quorvel/calibration/serialize_caliinfo_step.h"
 #include "quorvel/framework/profilefiles.h"
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/lists.h"
@@ -34,7 +35,10 @@ struct SReloaded {
     std::string_view FileName;
     bool (*Reload)();
 };
-constexpr std::initializer_list<SReloaded> kReloaded = {};
+constexpr SReloaded kReloaded[] = {
+    {"CaliInfo_Horizon.xml", [] { return QV_CaliInfo_Horizon().Deserialize(); }},
+    {"CaliInfo_Step.xml", [] { return QV_CaliInfo_Step().Deserialize(); }},
+};
 
 constexpr auto kConfigFile_Array =
     xml::List("ConfigFile_Array", xml::Unknown::ElementNameCamel, xml::Value("ConfigFile", xml::Trimmed()));

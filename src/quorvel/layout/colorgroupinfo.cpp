@@ -67,25 +67,26 @@ bool Splits(std::int64_t resolution, std::int64_t divisor, int ways) {
     return resolution % divisor == 0 && resolution / divisor % ways == 0;
 }
 
-/// Whether a style fits a job. One that would divide by 0 or has no text fits nothing, and is logged.
-bool StyleFits(EMiddleFeatherStyle style, int x, int y, int dx, int dy) {
+/// Whether a style fits a job. One that would divide by 0 or has no text fits nothing, and is logged in the name of
+/// `site`.
+bool StyleFits(EMiddleFeatherStyle style, int x, int y, int dx, int dy, const Site& site) {
     const bool xKnown = dx != 0;
     const bool yKnown = dy != 0;
     switch (style) {
         case EMiddleFeatherStyle::None:
             return true;
         case EMiddleFeatherStyle::Split_XRes_2:
-            return xKnown ? Splits(x, dx, 2) : QV_FAILURE();
+            return xKnown ? Splits(x, dx, 2) : Fail(site);
         case EMiddleFeatherStyle::Split_YRes_2:
-            return yKnown ? Splits(y, dy, 2) : QV_FAILURE();
+            return yKnown ? Splits(y, dy, 2) : Fail(site);
         case EMiddleFeatherStyle::Split_YRes_3:
-            return yKnown ? Splits(y, dy, 3) : QV_FAILURE();
+            return yKnown ? Splits(y, dy, 3) : Fail(site);
         case EMiddleFeatherStyle::Split_YRes_4:
-            return yKnown ? Splits(y, dy, 4) : QV_FAILURE();
+            return yKnown ? Splits(y, dy, 4) : Fail(site);
         case EMiddleFeatherStyle::Split_XRes_2_and_YRes_2:
-            return xKnown && yKnown ? Splits(x, dx, 2) && Splits(y, dy, 2) : QV_FAILURE();
+            return xKnown && yKnown ? Splits(x, dx, 2) && Splits(y, dy, 2) : Fail(site);
     }
-    return QV_FAILURE();
+    return Fail(site);
 }
 
 /// A sum or product that does not fit an int is 0, with a record in the caller's name.
@@ -390,9 +391,11 @@ bool CColorGroupInfo::CustomColor_Get(std::vector<int>& unitIds) const {
 }
 
 bool CColorGroupInfo::RipColorInfo_Get(int c, EColorCode& colour) const {
-    SDetailRipColorInfo ink{};
-    if (!DetailRipColorInfo_Get(c, ink)) return false;
-    colour = ink.ColorCode;
+    const SColorGroupUnitInfo* first = FindBy(m_UnitInfoList, &SColorGroupUnitInfo::ColorIndex, c);
+    if (first == nullptr) return QV_FAILURE();
+    const std::optional<SDetailRipColorInfo> found = InkOf(first->UnitId);
+    if (!found) return false;
+    colour = found->ColorCode;
     return true;
 }
 
@@ -456,7 +459,7 @@ EMiddleFeatherStyle CColorGroupInfo::MiddleFeatherStyle_Get(int xResolution, int
     const int dx = QV_Resolution().XFireResolution_Max_Get();
     const int dy = QV_CartInfo()->HeadResolution_Y_Get();
     for (const EMiddleFeatherStyle style : m_MiddleFeatherStyleList) {
-        if (StyleFits(style, xResolution, yResolution, dx, dy)) return style;
+        if (StyleFits(style, xResolution, yResolution, dx, dy, QV_HERE)) return style;
     }
     return EMiddleFeatherStyle::None;
 }
@@ -464,8 +467,10 @@ EMiddleFeatherStyle CColorGroupInfo::MiddleFeatherStyle_Get(int xResolution, int
 bool CColorGroupInfo::IsMatch_MiddleFeatherStyle(int xResolution, int yResolution) const {
     const int dx = QV_Resolution().XFireResolution_Max_Get();
     const int dy = QV_CartInfo()->HeadResolution_Y_Get();
-    return std::any_of(m_MiddleFeatherStyleList.begin(), m_MiddleFeatherStyleList.end(),
-                       [&](EMiddleFeatherStyle style) { return StyleFits(style, xResolution, yResolution, dx, dy); });
+    const Site site = QV_HERE;
+    return std::any_of(
+        m_MiddleFeatherStyleList.begin(), m_MiddleFeatherStyleList.end(),
+        [&](EMiddleFeatherStyle style) { return StyleFits(style, xResolution, yResolution, dx, dy, site); });
 }
 
 // Colours of a job

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "quorvel/export.h"
+#include "quorvel/framework/enums.h"
+#include "quorvel/framework/serialize_base.h"
+
+struct SColorDensityParam {
+    EColorCode ColorCode = EColorCode::None;
+    int ColorDensity = 100;  ///< Also what a file entry without a density holds.
+};
+static_assert(sizeof(SColorDensityParam) == 8);
+
+/// The volume of each drop size, in picolitres.
+struct SInkSize {
+    float Small_pl;
+    float Middle_pl;
+    float Big_pl;
+};
+static_assert(sizeof(SInkSize) == 12);
+
+/// "ColorDensityParam.xml": a density for each ink colour, and the drop volumes. The file must exist. Where it names a
+/// colour twice, the first entry counts.
+class QV_API CSerialize_ColorDensityParam : public CSerialize_Base {
+public:
+    /// 100 for a colour without an entry.
+    int ColorDensity_Get(EColorCode color) const;
+    /// Changes the colour's entry, or appends one.
+    bool ColorDensity_Set(EColorCode color, int density);
+
+    const SInkSize& InkSize_Get() const;
+    bool InkSize_Set(const SInkSize& inkSize);
+
+protected:
+    std::string XmlFileName() override;
+    bool Write_SubNode(tam::XmlDocument& doc, tam::XmlNode* root) override;
+    /// Loading appends the file's entries to those held.
+    bool Read_SubNode(tam::XmlNode* node) override;
+
+private:
+    struct Format;
+
+    std::vector<SColorDensityParam> m_ColorDensityParams;
+    SInkSize m_InkSize{0, 0, 0};
+};
+
+extern "C" QV_API CSerialize_ColorDensityParam* QV_ColorDensityParam();

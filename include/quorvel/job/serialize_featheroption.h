@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "quorvel/export.h"
+#include "quorvel/framework/currentvalueandcollection.h"
+#include "quorvel/framework/enums.h"
+#include "quorvel/framework/serialize_base.h"
+
+/// "FeatherOption.xml": how the edges of passes are feathered. Each setting is a current value with the values that may
+/// be offered for it; a setter stores any value, listed or not. Only the file changes the lists. When the file is
+/// missing or damaged, start-up writes it anew.
+class QV_API CSerialize_FeatherOption : public CSerialize_Base {
+public:
+    CSerialize_FeatherOption();
+
+    EFeatherMode FeatherMode_Get() const;
+    bool FeatherMode_Set(EFeatherMode mode);
+    /// No record when the buffer is too small.
+    bool FeatherMode_SupportList_Get(EFeatherMode* buffer, int& count) const;
+
+    EFeatherNozzleType FeatherNozzleType_Get() const;
+    bool FeatherNozzleType_Set(EFeatherNozzleType type);
+    bool FeatherNozzleType_SupportList_Get(EFeatherNozzleType* buffer, int& count) const;
+
+    int FeatherNozzlePercent_Get() const;
+    bool FeatherNozzlePercent_Set(int percent);
+    bool FeatherNozzlePercent_SupportList_Get(int* buffer, int& count) const;
+
+protected:
+    std::string XmlFileName() override;
+    bool Write_SubNode(tam::XmlDocument& doc, tam::XmlNode* root) override;
+    bool Read_SubNode(tam::XmlNode* node) override;
+
+private:
+    struct Format;
+
+    bool Write_FeatherModeInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Read_FeatherModeInfo(tam::XmlNode* node);
+    bool Write_FeatherNozzleTypeInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Read_FeatherNozzleTypeInfo(tam::XmlNode* node);
+    bool Write_FeatherNozzlePercentInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Read_FeatherNozzlePercentInfo(tam::XmlNode* node);
+
+    CCurrentValueAndCollection<EFeatherMode> m_FeatherMode;
+    CCurrentValueAndCollection<EFeatherNozzleType> m_FeatherNozzleType;
+    CCurrentValueAndCollection<int> m_FeatherNozzlePercent;
+};
+
+QV_API CSerialize_FeatherOption& QV_FeatherOption();

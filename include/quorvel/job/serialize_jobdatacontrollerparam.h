@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "quorvel/export.h"
+#include "quorvel/framework/serialize_base.h"
+
+struct SPrintParam {
+    int AccDistance_Error_Percent;  ///< Stored as given; AccDistance_Error_Percent_Get limits it.
+};
+static_assert(sizeof(SPrintParam) == 4);
+
+/// "JobDataControllerParam.xml": the parameters of the job data controller. The file must exist.
+class QV_API CSerialize_JobDataControllerParam : public CSerialize_Base {
+public:
+    /// The record as stored, whatever its range.
+    const SPrintParam& PrintParam_Get() const;
+    bool PrintParam_Set(const SPrintParam& param);
+
+    /// The stored error limited to 0 to 100.
+    int AccDistance_Error_Percent_Get() const;
+
+protected:
+    std::string XmlFileName() override;
+    bool Write_SubNode(tam::XmlDocument& doc, tam::XmlNode* root) override;
+    bool Read_SubNode(tam::XmlNode* node) override;
+
+private:
+    struct Format;
+
+    bool Write_PrintParam(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Read_PrintParam(tam::XmlNode* node);
+
+    SPrintParam m_PrintParam{0};
+};
+
+extern "C" QV_API CSerialize_JobDataControllerParam* QV_JobDataControllerParam();

@@ -1,0 +1,32 @@
+#include "quorvel/calibration/serialize_caliinfo_step.h"
+#include "quorvel/support/log.h"
+
+bool QV_CaliInfo_Step_BaseStepParam_Get(SSingleStepParam& param) {
+    param = QV_CaliInfo_Step().BaseStepParam_Get();
+    return true;
+}
+
+bool QV_CaliInfo_Step_BaseStepParam_Set(const SSingleStepParam& param) {
+    return QV_CHECK(QV_CaliInfo_Step().BaseStepParam_Set(param));
+}
+
+bool QV_CaliInfo_Step_StepParam_Get(int headNozzle, SSingleStepParam& param) {
+    return QV_CHECK(QV_CaliInfo_Step().StepParam_Get(headNozzle, param));
+}
+
+bool QV_CaliInfo_Step_StepParam_Set(const SSingleStepParam& param) {
+    const bool stored = quorvel::Guard(QV_HERE, false, [&] { return QV_CaliInfo_Step().StepParam_Set(param); });
+    return QV_CHECK(stored);
+}
+
+bool QV_CaliInfo_Step_StepParam_Reset(int headNozzle) {
+    return QV_CHECK(QV_CaliInfo_Step().StepParam_Reset(headNozzle));
+}
+
+double QV_CaliInfo_Step_PulsePerHeadNozzle() {
+    return QV_CaliInfo_Step().PulsePerHeadNozzle();
+}
+
+double QV_CaliInfo_Step_PulsePerInch() {
+    return QV_CaliInfo_Step().PulsePerInch();
+}

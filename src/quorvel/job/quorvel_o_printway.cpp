@@ -1,0 +1,111 @@
+#include "quorvel/job/quorvel_o_printway.h"
+
+#include "quorvel/support/copyout.h"
+#include "quorvel/support/lists.h"
+#include "quorvel/support/log.h"
+
+using namespace quorvel;
+
+namespace {
+
+/// The type of a colour-set text; null, with "failure", for none or a null text.
+CPrintWayTypeInfo* TypeOf(const char* colorInfoString) {
+    if (colorInfoString == nullptr) {
+        QV_FAILURE();
+        return nullptr;
+    }
+    return QV_PrintWay()->PrintWayTypeInfo_By_ColorInfoString(colorInfoString);
+}
+
+/// The print way of a key in that type; null, with the lookup's record, for none or a null text.
+CPrintWayItemInfo* ItemOf(const char* colorInfoString, const char* printWayKey) {
+    CPrintWayTypeInfo* type = TypeOf(colorInfoString);
+    if (type == nullptr) return nullptr;
+    if (printWayKey == nullptr) {
+        QV_FAILURE();
+        return nullptr;
+    }
+    try {
+        return &type->PrintWayItemInfo_Get(printWayKey);
+    } catch (int) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+bool QV_PrintWay_Serialize() {
+    return QV_PrintWay()->Serialize();
+}
+
+int QV_PrintWay_PrintWayTypeInfo_Count_Get() {
+    return QV_PrintWay()->PrintWayTypeInfo_Count_Get();
+}
+
+bool QV_PrintWay_PrintWayTypeInfo_ColorInfoString_Get(int typeIndex, wchar_t* buffer, int& length) {
+    return Guard(QV_HERE, false, [&] {
+        if (typeIndex < 0 || typeIndex >= QV_PrintWay()->PrintWayTypeInfo_Count_Get()) return QV_FAILURE();
+        const CPrintWayTypeInfo& type = QV_PrintWay()->PrintWayTypeInfo_ByIndex(typeIndex);
+        return QV_CHECK(CopyOutWide(type.ColorInfoString_Get(), buffer, length));
+    });
+}
+
+int QV_PrintWay_PrintWayItemInfo_Count_Get(const char* colorInfoString) {
+    return Guard(QV_HERE, 0, [&] {
+        const CPrintWayTypeInfo* type = TypeOf(colorInfoString);
+        return type != nullptr ? CountOf(type->PrintWayItemInfoList_Get()) : 0;
+    });
+}
+
+bool QV_PrintWay_PrintWayKey_Get(const char* colorInfoString, int itemIndex, wchar_t* buffer, int& length) {
+    return Guard(QV_HERE, false, [&] {
+        const CPrintWayTypeInfo* type = TypeOf(colorInfoString);
+        if (type == nullptr || !HasIndex(type->PrintWayItemInfoList_Get(), itemIndex)) return QV_FAILURE();
+        return QV_CHECK(CopyOutWide(type->PrintWayItemInfoList_Get()[itemIndex]->Key_Get(), buffer, length));
+    });
+}
+
+int QV_PrintWay_ColorGroupCount_Get(const char* colorInfoString, const char* printWayKey) {
+    return Guard(QV_HERE, 0, [&] {
+        const CPrintWayItemInfo* item = ItemOf(colorInfoString, printWayKey);
+        return item != nullptr ? CountOf(item->ColorGroupKeyList_Get()) : 0;
+    });
+}
+
+bool QV_PrintWay_ColorGroupKey_Get(const char* colorInfoString, const char* printWayKey, int keyIndex, wchar_t* buffer,
+                                   int& length) {
+    return Guard(QV_HERE, false, [&] {
+        const CPrintWayItemInfo* item = ItemOf(colorInfoString, printWayKey);
+        if (item == nullptr || !HasIndex(item->ColorGroupKeyList_Get(), keyIndex)) return QV_FAILURE();
+        return QV_CHECK(CopyOutWide(item->ColorGroupKeyList_Get()[keyIndex], buffer, length));
+    });
+}
+
+bool QV_PrintWay_ColorGroupKey_Remove(const char* colorInfoString, const char* printWayKey, int keyIndex) {
+    return Guard(QV_HERE, false, [&] {
+        CPrintWayItemInfo* item = ItemOf(colorInfoString, printWayKey);
+        return QV_CHECK(item != nullptr && item->ColorGroupKey_Remove(keyIndex));
+    });
+}
+
+bool QV_PrintWay_ColorGroupKey_MoveUp(const char* colorInfoString, const char* printWayKey, int keyIndex) {
+    return Guard(QV_HERE, false, [&] {
+        CPrintWayItemInfo* item = ItemOf(colorInfoString, printWayKey);
+        return QV_CHECK(item != nullptr && item->ColorGroupKey_MoveUp(keyIndex));
+    });
+}
+
+bool QV_PrintWay_ColorGroupKey_MoveDown(const char* colorInfoString, const char* printWayKey, int keyIndex) {
+    return Guard(QV_HERE, false, [&] {
+        CPrintWayItemInfo* item = ItemOf(colorInfoString, printWayKey);
+        return QV_CHECK(item != nullptr && item->ColorGroupKey_MoveDown(keyIndex));
+    });
+}
+
+bool QV_PrintWay_ColorGroupKey_Add(const char* colorInfoString, const char* printWayKey, const char* colorGroupKey) {
+    return Guard(QV_HERE, false, [&] {
+        CPrintWayItemInfo* item = ItemOf(colorInfoString, printWayKey);
+        if (item == nullptr || colorGroupKey == nullptr) return QV_FAILURE();
+        return item->ColorGroupKey_Add(colorGroupKey);
+    });
+}

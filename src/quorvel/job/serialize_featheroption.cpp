@@ -1,0 +1,115 @@
+#include "quorvel/job/serialize_featheroption.h"
+
+#include "quorvel/support/copyout.h"
+#include "quorvel/support/log.h"
+#include "quorvel/support/xml.h"
+
+using namespace quorvel;
+
+namespace {
+
+/// The form of each of the three settings: <Current> and <SupportList>.
+template <class T>
+constexpr auto Info(std::string_view name) {
+    using Setting = CCurrentValueAndCollection<T>;
+    return xml::Children(
+        name, xml::Unknown::NodeNameColon, xml::Field("Current", &Setting::m_Current),
+        xml::Nested(xml::List("SupportList", xml::Unknown::NodeNameColon, xml::kSubItem), &Setting::m_Support));
+}
+
+constexpr auto kFeatherModeInfo = Info<EFeatherMode>("FeatherModeInfo");
+constexpr auto kFeatherNozzleTypeInfo = Info<EFeatherNozzleType>("FeatherNozzleTypeInfo");
+constexpr auto kFeatherNozzlePercentInfo = Info<int>("FeatherNozzlePercentInfo");
+
+}  // namespace
+
+struct CSerialize_FeatherOption::Format {
+    using Self = CSerialize_FeatherOption;
+    // clang-format off
+    static constexpr auto kRoot = xml::Root(xml::Unknown::NodeName,
+        xml::Section(kFeatherModeInfo, &Self::Read_FeatherModeInfo, &Self::Write_FeatherModeInfo),
+        xml::Section(kFeatherNozzleTypeInfo, &Self::Read_FeatherNozzleTypeInfo, &Self::Write_FeatherNozzleTypeInfo),
+        xml::Section(kFeatherNozzlePercentInfo, &Self::Read_FeatherNozzlePercentInfo,
+                     &Self::Write_FeatherNozzlePercentInfo));
+    // clang-format on
+};
+
+CSerialize_FeatherOption::CSerialize_FeatherOption()
+    : m_FeatherMode{EFeatherMode::Nozzle, {EFeatherMode::None, EFeatherMode::Nozzle}},
+      m_FeatherNozzleType{EFeatherNozzleType::Smooth_3, {EFeatherNozzleType::Smooth_3}},
+      m_FeatherNozzlePercent{30, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}} {}
+
+std::string CSerialize_FeatherOption::XmlFileName() {
+    return "FeatherOption.xml";
+}
+
+bool CSerialize_FeatherOption::Read_SubNode(xml::Node* node) {
+    return Format::kRoot.Read(node, *this, QV_HERE);
+}
+
+bool CSerialize_FeatherOption::Write_SubNode(xml::Document& doc, xml::Node* root) {
+    return Format::kRoot.Write(doc, root, *this, QV_HERE);
+}
+
+bool CSerialize_FeatherOption::Read_FeatherModeInfo(xml::Node* node) {
+    return kFeatherModeInfo.Read(node, m_FeatherMode, QV_HERE);
+}
+
+bool CSerialize_FeatherOption::Write_FeatherModeInfo(xml::Document& doc, xml::Node* parent) const {
+    return kFeatherModeInfo.Write(doc, parent, m_FeatherMode);
+}
+
+bool CSerialize_FeatherOption::Read_FeatherNozzleTypeInfo(xml::Node* node) {
+    return kFeatherNozzleTypeInfo.Read(node, m_FeatherNozzleType, QV_HERE);
+}
+
+bool CSerialize_FeatherOption::Write_FeatherNozzleTypeInfo(xml::Document& doc, xml::Node* parent) const {
+    return kFeatherNozzleTypeInfo.Write(doc, parent, m_FeatherNozzleType);
+}
+
+bool CSerialize_FeatherOption::Read_FeatherNozzlePercentInfo(xml::Node* node) {
+    return kFeatherNozzlePercentInfo.Read(node, m_FeatherNozzlePercent, QV_HERE);
+}
+
+bool CSerialize_FeatherOption::Write_FeatherNozzlePercentInfo(xml::Document& doc, xml::Node* parent) const {
+    return kFeatherNozzlePercentInfo.Write(doc, parent, m_FeatherNozzlePercent);
+}
+
+EFeatherMode CSerialize_FeatherOption::FeatherMode_Get() const {
+    return m_FeatherMode.m_Current;
+}
+
+bool CSerialize_FeatherOption::FeatherMode_Set(EFeatherMode mode) {
+    m_FeatherMode.m_Current = mode;
+    return Serialize();
+}
+
+bool CSerialize_FeatherOption::FeatherMode_SupportList_Get(EFeatherMode* buffer, int& count) const {
+    return CopyOut(m_FeatherMode.m_Support, buffer, count);
+}
+
+EFeatherNozzleType CSerialize_FeatherOption::FeatherNozzleType_Get() const {
+    return m_FeatherNozzleType.m_Current;
+}
+
+bool CSerialize_FeatherOption::FeatherNozzleType_Set(EFeatherNozzleType type) {
+    m_FeatherNozzleType.m_Current = type;
+    return Serialize();
+}
+
+bool CSerialize_FeatherOption::FeatherNozzleType_SupportList_Get(EFeatherNozzleType* buffer, int& count) const {
+    return CopyOut(m_FeatherNozzleType.m_Support, buffer, count);
+}
+
+int CSerialize_FeatherOption::FeatherNozzlePercent_Get() const {
+    return m_FeatherNozzlePercent.m_Current;
+}
+
+bool CSerialize_FeatherOption::FeatherNozzlePercent_Set(int percent) {
+    m_FeatherNozzlePercent.m_Current = percent;
+    return Serialize();
+}
+
+bool CSerialize_FeatherOption::FeatherNozzlePercent_SupportList_Get(int* buffer, int& count) const {
+    return CopyOut(m_FeatherNozzlePercent.m_Support, buffer, count);
+}

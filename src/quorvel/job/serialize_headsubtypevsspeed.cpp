@@ -1,0 +1,216 @@
+#include "quorvel/job/serialize_headsubtypevsspeed.h"
+
+#include <cstring>
+
+#include "quorvel/support/lists.h"
+#include "quorvel/support/log.h"
+#include "quorvel/support/xml.h"
+
+using namespace quorvel;
+
+namespace {
+
+/// An int kept from being read or edited at a glance.
+struct Encoded : xml::Plain {
+    static void Parse(std::string_view text, int& value) {
+        value = CRapidXmlSerialize_Base::Decrypt_Int32(CConfigContentConvert::string_as_T<int>(text));
+    }
+    static std::string Print(int value) { return Plain::Print(CRapidXmlSerialize_Base::Encrypt_Int32(value)); }
+};
+
+constexpr auto kSpeedMax = xml::Value("SpeedMax", Encoded());
+
+/// The least SpeedMax of a file that loads.
+constexpr int kSpeedMaxFloor = 8000;
+
+constexpr std::string_view kSubItem = "SubItem";
+
+}  // namespace
+
+struct CSerialize_HeadSubTypeVsSpeed::Format {
+    using Self = CSerialize_HeadSubTypeVsSpeed;
+
+    static bool Read_SpeedMax(xml::Node* node, int& speedMax) {
+        int value = 0;
+        if (!kSpeedMax.Read(node, value, QV_HERE)) return false;
+        speedMax = value;
+        return QV_CHECK(value >= kSpeedMaxFloor);
+    }
+
+    static bool Write_SpeedMax(xml::Document& doc, xml::Node* parent, const int& speedMax) {
+        return kSpeedMax.Write(doc, parent, speedMax);
+    }
+
+    // clang-format off
+    static constexpr auto kRoot = xml::Root(xml::Unknown::Silent,
+        xml::Field("IsDebug", &Self::m_IsDebug),
+        xml::Field("SpeedMin", &Self::m_SpeedMin, Encoded()),
+        xml::Section(kSpeedMax, &Self::m_SpeedMax, &Read_SpeedMax, &Write_SpeedMax),
+        xml::Section("HeadSubTypeParam_Array", &Self::Read_HeadSubTypeParam_Array, &Self::Write_HeadSubTypeParam_Array));
+    // clang-format on
+};
+
+bool CHeadSubTypeParam::PrintSpeedModeVsValue_Add(SPrintSpeedModeVsValue entry) {
+    return QV_CHECK(SpeedModeVsValues.Element_Add(&entry));
+}
+
+std::string CSerialize_HeadSubTypeVsSpeed::XmlFileName() {
+    return "HeadSubTypeVsSpeed.xml";
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Read_SubNode(xml::Node* node) {
+    return Format::kRoot.Read(node, *this, QV_HERE);
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Write_SubNode(xml::Document& doc, xml::Node* root) {
+    return Format::kRoot.Write(doc, root, *this, QV_HERE);
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Read_HeadSubTypeParam_Array(xml::Node* node) {
+    for (xml::Node* child : xml::Elements(node)) {
+        if (xml::Name(child) != kSubItem) {
+            xml::Skip(child, xml::Unknown::NodeNameColon, QV_HERE);
+        } else if (!Read_HeadSubTypeParam(child)) {
+            return QV_FAILURE();
+        }
+    }
+    return true;
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Read_HeadSubTypeParam(xml::Node* node) {
+    CHeadSubTypeParam subType;
+    for (xml::Node* child : xml::Elements(node)) {
+        const std::string_view name = xml::Name(child);
+        if (name == "Selected") {
+            xml::Parse(xml::Text(child), subType.Selected);
+        } else if (name == "SubTypeName") {
+            subType.SubTypeName = xml::Text(child);
+        } else if (name == "SpeedModeVsSpeed_Array") {
+            if (!Read_SpeedModeVsSpeed_Array(child, subType)) return QV_FAILURE();
+        } else {
+            xml::Skip(child, xml::Unknown::NodeNameColon, QV_HERE);
+        }
+    }
+    // A sub-type for which there is no room is left out, and the load goes on.
+    if (!m_HeadSubTypes.Element_Add(&subType)) QV_FAILURE();
+    return true;
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Read_SpeedModeVsSpeed_Array(xml::Node* node, CHeadSubTypeParam& subType) {
+    for (xml::Node* child : xml::Elements(node)) {
+        if (xml::Name(child) != kSubItem) {
+            xml::Skip(child, xml::Unknown::NodeNameColon, QV_HERE);
+        } else if (!Read_SpeedModeVsSpeed(child, subType)) {
+            return QV_FAILURE();
+        }
+    }
+    return true;
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Read_SpeedModeVsSpeed(xml::Node* node, CHeadSubTypeParam& subType) {
+    SPrintSpeedModeVsValue entry{EPrintSpeedMode::None, 0};
+    for (xml::Node* child : xml::Elements(node)) {
+        const std::string_view name = xml::Name(child);
+        if (name == "PrintSpeedMode") {
+            xml::Parse(xml::Text(child), entry.PrintSpeedMode);
+        } else if (name == "SpeedValue") {
+            const bool read = m_IsDebug ? xml::Parse(xml::Text(child), entry.SpeedValue)
+                                        : xml::Parse(xml::Text(child), entry.SpeedValue, Encoded());
+            if (!read) return QV_FAILURE();
+        }
+    }
+    // An entry without a speed has the speed 0.
+    if (!m_IsDebug && entry.SpeedValue < m_SpeedMin) {
+        QV_FAILURE();
+        return true;
+    }
+    subType.PrintSpeedModeVsValue_Add(entry);
+    return true;
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Write_HeadSubTypeParam_Array(xml::Document& doc, xml::Node* parent) const {
+    xml::Node* array = xml::AddElement(doc, parent, "HeadSubTypeParam_Array");
+    for (const CHeadSubTypeParam& subType : m_HeadSubTypes) Write_HeadSubTypeParam(doc, array, subType);
+    return true;
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Write_HeadSubTypeParam(xml::Document& doc, xml::Node* parent,
+                                                           const CHeadSubTypeParam& subType) const {
+    xml::Node* item = xml::AddElement(doc, parent, kSubItem);
+    xml::AddElement(doc, item, "Selected", xml::Plain::Print(subType.Selected));
+    xml::AddElement(doc, item, "SubTypeName", subType.SubTypeName);
+    return Write_SpeedModeVsSpeed_Array(doc, item, subType);
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Write_SpeedModeVsSpeed_Array(xml::Document& doc, xml::Node* parent,
+                                                                 const CHeadSubTypeParam& subType) const {
+    xml::Node* array = xml::AddElement(doc, parent, "SpeedModeVsSpeed_Array");
+    for (const SPrintSpeedModeVsValue& entry : subType.SpeedModeVsValues) Write_SpeedModeVsSpeed(doc, array, entry);
+    return true;
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Write_SpeedModeVsSpeed(xml::Document& doc, xml::Node* parent,
+                                                           SPrintSpeedModeVsValue entry) const {
+    xml::Node* item = xml::AddElement(doc, parent, kSubItem);
+    xml::AddElement(doc, item, "PrintSpeedMode", xml::Plain::Print(entry.PrintSpeedMode));
+    xml::AddElement(doc, item, "SpeedValue",
+                    m_IsDebug ? xml::Plain::Print(entry.SpeedValue) : Encoded::Print(entry.SpeedValue));
+    return true;
+}
+
+int CSerialize_HeadSubTypeVsSpeed::SpeedMin_Get() {
+    return m_SpeedMin;
+}
+
+int CSerialize_HeadSubTypeVsSpeed::SpeedMax_Get() {
+    return m_SpeedMax;
+}
+
+SPrintSpeedModeVsValue* CSerialize_HeadSubTypeVsSpeed::SelectedEntry(EPrintSpeedMode mode) {
+    CHeadSubTypeParam* selected = FindBy(m_HeadSubTypes, &CHeadSubTypeParam::Selected, true);
+    if (selected == nullptr) return nullptr;
+    return FindBy(selected->SpeedModeVsValues, &SPrintSpeedModeVsValue::PrintSpeedMode, mode);
+}
+
+int CSerialize_HeadSubTypeVsSpeed::SpeedValue_Selected_Get(EPrintSpeedMode mode) {
+    const SPrintSpeedModeVsValue* entry = SelectedEntry(mode);
+    return entry != nullptr ? entry->SpeedValue : 0;
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::SpeedValue_Selected_Set(EPrintSpeedMode mode, int value) {
+    SPrintSpeedModeVsValue* entry = SelectedEntry(mode);
+    if (entry == nullptr) return false;
+    if (!m_IsDebug && value < m_SpeedMin) return QV_FAILURE();
+    entry->SpeedValue = value;
+    return Serialize();
+}
+
+int CSerialize_HeadSubTypeVsSpeed::HeadSubType_Count_Get() {
+    return m_HeadSubTypes.count;
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::HeadSubType_Name_Get(int index, char* buffer, int& length) {
+    if (!HasIndex(m_HeadSubTypes, index)) return false;
+    const std::string& name = m_HeadSubTypes.buffer[index].SubTypeName;
+    const int needed = CountOf(name);
+    if (buffer == nullptr) {
+        length = needed;
+        return true;
+    }
+    if (length < needed) return QV_CHECK_BUFFER(false);
+    std::memmove(buffer, name.data(), name.size());
+    return true;
+}
+
+int CSerialize_HeadSubTypeVsSpeed::HeadSubType_SelectedIndex_Get() {
+    for (int i = 0; i < m_HeadSubTypes.count; ++i) {
+        if (m_HeadSubTypes.buffer[i].Selected) return i;
+    }
+    return -1;
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::HeadSubType_SelectedIndex_Set(int index) {
+    if (!HasIndex(m_HeadSubTypes, index)) return false;
+    for (int i = 0; i < m_HeadSubTypes.count; ++i) m_HeadSubTypes.buffer[i].Selected = i == index;
+    return Serialize();
+}

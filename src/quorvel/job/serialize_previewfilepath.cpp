@@ -1,0 +1,242 @@
+#include "quorvel/job/serialize_previewfilepath.h"
+
+#include <boost/filesystem/operations.hpp>
+#include <set>
+#include <utility>
+
+#include "quorvel/support/copyout.h"
+#include "quorvel/support/log.h"
+#include "quorvel/support/paths.h"
+#include "quorvel/support/xml.h"
+
+using namespace quorvel;
+namespace bfs = boost::filesystem;
+
+namespace {
+
+enum class Existence { Present, Absent, Unknown };
+
+/// Whether anything, of any kind, is at the path; Unknown when the system cannot tell.
+Existence Exists(const std::string& path) {
+    if (path.empty()) return Existence::Absent;
+    boost::system::error_code error;
+    const bfs::file_status status = bfs::status(ToPath(path), error);
+    if (status.type() == bfs::status_error) return Existence::Unknown;
+    return status.type() == bfs::file_not_found ? Existence::Absent : Existence::Present;
+}
+
+/// The files that a path may name: as it stands, and, when it is relative, below the start directory, each resolved.
+/// False when a path that exists cannot be resolved.
+bool AddResolved(const std::string& text, std::set<bfs::path>& files) {
+    const bfs::path path = ToPath(text);
+    for (const bfs::path& candidate : {path, path.is_relative() ? StartDirectory() / path : bfs::path()}) {
+        if (candidate.empty()) continue;
+        boost::system::error_code error;
+        const bfs::file_status status = bfs::status(candidate, error);
+        if (status.type() == bfs::status_error) return false;
+        if (status.type() == bfs::file_not_found) continue;
+        const bfs::path resolved = bfs::canonical(candidate, error);
+        if (error) return false;
+        files.insert(resolved);
+    }
+    return true;
+}
+
+/// Whether `inner` is `outer` or lies below it; both resolved.
+bool IsWithin(const bfs::path& inner, const bfs::path& outer) {
+    auto i = inner.begin();
+    for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+        if (i == inner.end() || *i != *o) return false;
+    }
+    return true;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    boost::system::error_code error;
+    return bfs::equivalent(ToPath(a), ToPath(b), error) && !error;
+}
+
+// clang-format off
+constexpr auto kPathPair = xml::Attributes("SubItem", xml::Unknown::ElementNameCamel,
+    xml::Field("RipFilePath", &SPathPair::RipFilePath),
+    xml::Field("PreviewFilePath", &SPathPair::PreviewFilePath));
+constexpr auto kPathPairs = xml::List("PathPair_Array", xml::Unknown::ElementNameCamel, kPathPair);
+// clang-format on
+
+}  // namespace
+
+struct CSerialize_PreviewFilePath::Format {
+    using Self = CSerialize_PreviewFilePath;
+    static constexpr auto kRoot = xml::Root(
+        xml::Unknown::NodeName, xml::Section(kPathPairs, &Self::Read_PathPair_Array, &Self::Write_PathPair_Array));
+};
+
+CSerialize_PreviewFilePath::CSerialize_PreviewFilePath() = default;
+
+CSerialize_PreviewFilePath::CSerialize_PreviewFilePath(const CSerialize_PreviewFilePath& other)
+    : CSerialize_Base(other) {
+    const std::lock_guard lock(other.m_Lock);
+    m_PathPairs = other.m_PathPairs;
+}
+
+CSerialize_PreviewFilePath& CSerialize_PreviewFilePath::operator=(const CSerialize_PreviewFilePath& other) {
+    if (this == &other) return *this;
+    std::list<SPathPair> pairs;
+    {
+        const std::lock_guard lock(other.m_Lock);
+        pairs = other.m_PathPairs;
+    }
+    const std::lock_guard lock(m_Lock);
+    CSerialize_Base::operator=(other);
+    m_PathPairs = std::move(pairs);
+    return *this;
+}
+
+std::string CSerialize_PreviewFilePath::XmlFileName() {
+    return "PreviewFilePath.xml";
+}
+
+bool CSerialize_PreviewFilePath::AllowAbsentFile() {
+    return true;
+}
+
+bool CSerialize_PreviewFilePath::Read_SubNode(xml::Node* node) {
+    if (!Format::kRoot.Read(node, *this, QV_HERE)) return false;
+    return QV_CHECK(RemoveUnreferencedPreviewFile());
+}
+
+bool CSerialize_PreviewFilePath::Write_SubNode(xml::Document& doc, xml::Node* root) {
+    return Format::kRoot.Write(doc, root, *this, QV_HERE);
+}
+
+bool CSerialize_PreviewFilePath::Read_PathPair_Array(xml::Node* node) {
+    m_PathPairs.clear();
+    return kPathPairs.ReadEach(node, QV_HERE, [this](xml::Node* item) { return Read_PathPair(item); });
+}
+
+bool CSerialize_PreviewFilePath::Read_PathPair(xml::Node* node) {
+    SPathPair pair;
+    if (!kPathPair.Read(node, pair, QV_HERE)) return false;
+    // A pair is dropped only when one of its files is surely gone.
+    if (Exists(pair.RipFilePath) != Existence::Absent && Exists(pair.PreviewFilePath) != Existence::Absent) {
+        m_PathPairs.push_back(std::move(pair));
+    }
+    return true;
+}
+
+bool CSerialize_PreviewFilePath::Write_PathPair_Array(xml::Document& doc, xml::Node* parent) const {
+    return kPathPairs.WriteEach(doc, parent, m_PathPairs, [&](xml::Node* element, const SPathPair& pair) {
+        return Write_PathPair(doc, element, pair);
+    });
+}
+
+bool CSerialize_PreviewFilePath::Write_PathPair(xml::Document& doc, xml::Node* parent, const SPathPair& pair) const {
+    return kPathPair.Write(doc, parent, pair);
+}
+
+std::list<SPathPair>::iterator CSerialize_PreviewFilePath::Find(const std::string& ripFilePath) {
+    return std::find_if(m_PathPairs.begin(), m_PathPairs.end(),
+                        [&](const SPathPair& pair) { return pair.RipFilePath == ripFilePath; });
+}
+
+bool CSerialize_PreviewFilePath::PreviewFilePath_Get(std::string ripFilePath, std::string& previewFilePath) {
+    const std::lock_guard lock(m_Lock);
+    const auto pair = Find(ripFilePath);
+    if (pair == m_PathPairs.end()) return false;
+    previewFilePath = pair->PreviewFilePath;
+    switch (Exists(previewFilePath)) {
+        case Existence::Present:
+            return true;
+        case Existence::Unknown:
+            return QV_FAILURE();
+        case Existence::Absent:
+            break;
+    }
+    m_PathPairs.erase(pair);
+    if (!Serialize()) return QV_FAILURE();
+    return false;
+}
+
+bool CSerialize_PreviewFilePath::PreviewFilePath_Get(std::string ripFilePath, wchar_t* buffer, int& length) {
+    std::string previewFilePath;
+    if (!PreviewFilePath_Get(std::move(ripFilePath), previewFilePath)) return false;
+    return QV_CHECK(CopyOutWide(previewFilePath, buffer, length));
+}
+
+bool CSerialize_PreviewFilePath::PreviewFilePath_Set(std::string ripFilePath, std::string previewFilePath) {
+    const std::lock_guard lock(m_Lock);
+    std::string old;
+    if (PreviewFilePath_Get(ripFilePath, old)) {
+        QV_ERROR("already exist preview file : ", old, " rip file : ", ripFilePath);
+        if (IsSameFile(old, previewFilePath)) {
+            // The new pair names the same preview, which must stay.
+            m_PathPairs.erase(Find(ripFilePath));
+        } else if (!PreviewFilePath_Remove(ripFilePath)) {
+            return QV_FAILURE();
+        }
+    } else if (Find(ripFilePath) != m_PathPairs.end()) {
+        return QV_FAILURE();  // The preview could not be looked at.
+    }
+    m_PathPairs.push_back({std::move(ripFilePath), std::move(previewFilePath)});
+    return QV_CHECK(Serialize());
+}
+
+bool CSerialize_PreviewFilePath::PreviewFilePath_Remove(std::string ripFilePath) {
+    const std::lock_guard lock(m_Lock);
+    const auto pair = Find(ripFilePath);
+    if (pair == m_PathPairs.end()) return true;
+    // A preview that another pair also names stays.
+    const bool shared = std::any_of(m_PathPairs.begin(), m_PathPairs.end(), [&](const SPathPair& other) {
+        return &other != &*pair && (IsSameFile(other.PreviewFilePath, pair->PreviewFilePath) ||
+                                    IsSameFile(other.RipFilePath, pair->PreviewFilePath));
+    });
+    if (!shared) {
+        boost::system::error_code error;
+        bfs::remove(ToPath(pair->PreviewFilePath), error);
+        if (error) return QV_FAILURE();
+    }
+    m_PathPairs.erase(pair);
+    return QV_CHECK(Serialize());
+}
+
+bool CSerialize_PreviewFilePath::RemoveUnreferencedPreviewFile() {
+    std::set<std::string> previews;
+    for (const SPathPair& pair : m_PathPairs) previews.insert(pair.PreviewFilePath);
+    if (previews.empty()) return true;
+    const std::string& smallest = *previews.begin();
+    switch (Exists(smallest)) {
+        case Existence::Present:
+            break;
+        case Existence::Absent:
+            return true;
+        case Existence::Unknown:
+            return QV_FAILURE();
+    }
+
+    boost::system::error_code error;
+    bfs::path folder = ToPath(smallest).parent_path();
+    folder = bfs::canonical(folder.empty() ? bfs::path(".") : folder, error);
+    if (error) return QV_FAILURE();
+    const bfs::path start = bfs::canonical(StartDirectory(), error);
+    if (error || folder == start || !IsWithin(folder, start)) return true;
+    const bfs::path settings = bfs::weakly_canonical(StartDirectory() / "AssemblyData" / "Variable", error);
+    if (error || IsWithin(folder, settings)) return true;
+
+    std::set<bfs::path> named;
+    for (const SPathPair& pair : m_PathPairs) {
+        if (!AddResolved(pair.RipFilePath, named) || !AddResolved(pair.PreviewFilePath, named)) return QV_FAILURE();
+    }
+
+    for (bfs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const bfs::file_status status = bfs::status(entry->path(), error);
+        if (error) return QV_FAILURE();
+        if (!bfs::is_regular_file(status)) continue;
+        const bfs::path resolved = bfs::canonical(entry->path(), error);
+        if (error) return QV_FAILURE();
+        if (named.count(resolved) != 0) continue;
+        bfs::remove(entry->path(), error);
+        if (error) return QV_FAILURE();
+    }
+    return QV_CHECK(!error);
+}

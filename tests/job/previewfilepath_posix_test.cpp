@@ -1,0 +1,43 @@
+#include "quorvel/job/quorvel_o_previewfilepath.h"
+#include "quorvel/quorvel.h"
+#include "support/test.h"
+
+namespace test {
+namespace {
+
+std::string Touch(const fs::path& path) {
+    WriteFile(path, "x");
+    return TextOf(fs::absolute(path));
+}
+
+TEST(PreviewFilePath, ALinkCannotLeadTheCleanUpOutside) {
+    InstallSamplePrinter();
+    const fs::path outside = fs::current_path().parent_path() / (fs::current_path().filename().string() + "-linked");
+    const std::string stray = Touch(outside / "stray.png");
+    fs::create_directory_symlink(outside, "Previews");
+    WriteXml(SampleFile("PreviewFilePath.xml"), "<PathPair_Array><SubItem RipFilePath=\"" + Touch("a.prn") +
+                                                    "\" PreviewFilePath=\"" + Touch("Previews/a.png") +
+                                                    "\"/></PathPair_Array>");
+    ASSERT_TRUE(StartSamplePrinter());
+    EXPECT_TRUE(fs::exists(PathOf(stray)));
+    fs::remove_all(outside);
+}
+
+TEST(PreviewFilePath, KeepsAPairWhoseFileCannotBeLookedAt) {
+    InstallSamplePrinter();
+    fs::create_symlink("loop.prn", "loop.prn");
+    const std::string loop = TextOf(fs::absolute("loop.prn"));
+    const std::string preview = Touch("Previews/a.png");
+    const std::string pair = "<SubItem RipFilePath=\"" + loop + "\" PreviewFilePath=\"" + preview + "\"/>";
+    WriteXml(SampleFile("PreviewFilePath.xml"), "<PathPair_Array>" + pair + "</PathPair_Array>");
+    Touch("Previews/stray.png");
+    ASSERT_TRUE(StartSamplePrinter());
+    // Since the pair cannot be resolved, the clean-up gives up, and deletes nothing.
+    EXPECT_THAT(ListFolder("Previews"), ElementsAre("a.png", "stray.png"));
+    EXPECT_EQ(ReadXml(SampleFile("PreviewFilePath.xml")), "<PathPair_Array>" + pair + "</PathPair_Array>");
+    std::string found;
+    EXPECT_TRUE(QV_PreviewFilePath()->PreviewFilePath_Get(loop, found));
+}
+
+}  // namespace
+}  // namespace test

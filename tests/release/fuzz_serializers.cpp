@@ -1,6 +1,7 @@
 // A libFuzzer target over every exported serializer. The first byte of an input picks the serializer, the rest is its
 // file. Whatever loads and then saves must load again and save the same bytes. scripts/fuzz runs it in a scratch
-// folder, which is the only place it writes to.
+// folder, which is the only place it writes to. The files that it loads and saves lie in QUORVEL_FUZZ_FILES, outside
+// the start directory, so that what a load may tidy up there (old previews) cannot touch them.
 //
 // With QUORVEL_FUZZ_SEEDS=FOLDER and a sample printer's folder as its argument, it writes instead one seed for each
 // serializer whose file the printer has, and ends.
@@ -53,6 +54,9 @@ public:
 };
 
 const std::vector<Make> kSerializers = TableOf(ExportedClasses{});
+std::string gInput;
+std::string gSaved;
+std::string gAgain;
 
 std::string Read(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -90,6 +94,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         if (*argc < 2) std::abort();
         std::exit(WriteSeeds(seeds, (*argv)[*argc - 1]));
     }
+    const char* files = std::getenv("QUORVEL_FUZZ_FILES");
+    if (files == nullptr) std::abort();
+    fs::create_directories(files);
+    gInput = (fs::path(files) / "input.xml").string();
+    gSaved = (fs::path(files) / "saved.xml").string();
+    gAgain = (fs::path(files) / "again.xml").string();
     const auto sink = boost::make_shared<boost::log::sinks::unlocked_sink<Discard>>();
     sink->set_filter([](const boost::log::attribute_value_set&) { return false; });
     CCustomBoostLog::Sink_Attach(sink);
@@ -99,17 +109,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0 || data[0] >= kSerializers.size()) return -1;
     const Make make = kSerializers[data[0]];
-    Write("input.xml", data + 1, size - 1);
+    Write(gInput, data + 1, size - 1);
 
     const std::unique_ptr<CRapidXmlSerialize_Base> loaded = make();
-    if (!loaded->Deserialize("input.xml") || !loaded->Serialize("saved.xml")) return 0;
+    if (!loaded->Deserialize(gInput) || !loaded->Serialize(gSaved)) return 0;
     const std::unique_ptr<CRapidXmlSerialize_Base> reloaded = make();
-    if (!reloaded->Deserialize("saved.xml")) {
-        std::fprintf(stdout, "a saved file does not load again\n");
+    if (!reloaded->Deserialize(gSaved)) {
+        std::fprintf(stderr, "a saved file does not load again\n");
         std::abort();
     }
-    if (!reloaded->Serialize("again.xml") || Read("again.xml") != Read("saved.xml")) {
-        std::fprintf(stdout, "a saved file does not save the same bytes again\n");
+    if (!reloaded->Serialize(gAgain) || Read(gAgain) != Read(gSaved)) {
+        std::fprintf(stderr, "a saved file does not save the same bytes again\n");
         std::abort();
     }
     return 0;

@@ -1,6 +1,7 @@
 // Whole-file access. Every path is UTF-8 text, on every platform.
 #pragma once
 
+#include <compare>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,6 +26,18 @@ PLATFORM_API std::string Path_FromNative(const NativeString& path);
 inline bool IsAbsent(std::error_code error) {
     return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
+
+/// What tells one file or folder from another however a path spells it: letter case, links, `..`, another mount of
+/// the same disk. Two paths to the same object give equal identities.
+struct FileIdentity {
+    unsigned long long Device = 0;
+    unsigned long long Number = 0;
+
+    friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+};
+
+/// The identity of what a path leads to, links followed. Nothing at the path is an error that IsAbsent accepts.
+[[nodiscard]] PLATFORM_API std::error_code File_Identity(const std::string& path, FileIdentity& identity);
 
 /// Reads a regular file; anything else (a folder, a device, a pipe) is an error.
 [[nodiscard]] PLATFORM_API std::error_code File_Read(const std::string& path, std::string& bytes);

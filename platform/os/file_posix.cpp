@@ -99,6 +99,14 @@ std::string Path_FromNative(const NativeString& path) {
     return path;
 }
 
+std::error_code File_Identity(const std::string& path, FileIdentity& identity) {
+    if (HasNul(path)) return std::make_error_code(std::errc::invalid_argument);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return LastError();
+    identity = {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino)};
+    return {};
+}
+
 std::error_code File_Read(const std::string& path, std::string& bytes) {
     if (HasNul(path)) return std::make_error_code(std::errc::invalid_argument);
     // Without O_NONBLOCK, opening a pipe would wait for a writer.

@@ -146,6 +146,20 @@ std::string Path_FromNative(const NativeString& path) {
     return text;
 }
 
+std::error_code File_Identity(const std::string& path, FileIdentity& identity) {
+    const std::wstring native = Path_ToNative(path);
+    if (native.empty()) return std::make_error_code(std::errc::invalid_argument);
+    // Backup semantics open a folder too; no access right is asked for, so that a file in use can be looked at.
+    const Handle file(
+        ::CreateFileW(native.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) return LastError();
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!::GetFileInformationByHandle(file.Get(), &information)) return LastError();
+    identity = {information.dwVolumeSerialNumber,
+                static_cast<unsigned long long>(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
+    return {};
+}
+
 std::error_code File_Read(const std::string& path, std::string& bytes) {
     const std::wstring native = Path_ToNative(path);
     if (native.empty() && !path.empty()) return std::make_error_code(std::errc::invalid_argument);

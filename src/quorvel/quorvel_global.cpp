@@ -36,6 +36,11 @@ CQuorvel_Global& Registry() {
 
 CQuorvel_Global CQuorvel_Global::ms_Instance;
 
+CQuorvel_Global::~CQuorvel_Global() {
+    m_pInkChannelConfig.reset();
+    m_pCaliConfig_LineLocation.reset();
+}
+
 bool CQuorvel_Global::IsInitComplete_Set() {
     return QV_CHECK(!m_IsInitComplete.exchange(true));
 }
@@ -102,7 +107,7 @@ CSerialize_InkChannelConfig& CQuorvel_Global::Serialize_InkChannelConfig_Get() {
 
 CSerialize_CaliConfig_LineLocation& CQuorvel_Global::Serialize_CaliConfig_LineLocation_Get() {
     if (!m_pCaliConfig_LineLocation) {
-        m_pCaliConfig_LineLocation.emplace();
+        m_pCaliConfig_LineLocation = std::make_unique<CSerialize_CaliConfig_LineLocation>();
         QV_CHECK(m_pCaliConfig_LineLocation->Deserialize());
     }
     return *m_pCaliConfig_LineLocation;
@@ -272,5 +277,6 @@ CSerialize_InkChannelConfig* QV_InkChannelConfig() {
 }
 
 CSerialize_CaliConfig_LineLocation* QV_CaliConfig_LineLocation() {
-    return &Registry().Serialize_CaliConfig_LineLocation_Get();
+    return Guard(QV_HERE, static_cast<CSerialize_CaliConfig_LineLocation*>(nullptr),
+                 [] { return &Registry().Serialize_CaliConfig_LineLocation_Get(); });
 }

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "quorvel/calibration/serialize_overlapinfo.h"
@@ -21,7 +20,7 @@ public:
     bool HeadBoardType_Set(unsigned short headBoardType);
     /// Created and loaded at the first call, and kept even if that load fails. Throws std::bad_alloc.
     CSerialize_InkChannelConfig& Serialize_InkChannelConfig_Get();
-    /// Made and loaded at the first call, and kept even if that load fails.
+    /// Created and loaded at the first call, and kept even if that load fails. Throws std::bad_alloc.
     CSerialize_CaliConfig_LineLocation& Serialize_CaliConfig_LineLocation_Get();
 
     // In the order of loading. The printer property is first because it names the folder of the others.
@@ -65,9 +64,9 @@ public:
     CSerialize_CaliConfig_Horizon m_CaliConfig_Horizon;
     CSerialize_CaliInfo_Vertical m_CaliInfo_Vertical;
 
-    // Created on first use. The ink channels go first, before the line location.
-    std::optional<CSerialize_CaliConfig_LineLocation> m_pCaliConfig_LineLocation;
+    // Created on first use, and deleted first at unload: the ink channels, then the line location.
     std::unique_ptr<CSerialize_InkChannelConfig> m_pInkChannelConfig;
+    std::unique_ptr<CSerialize_CaliConfig_LineLocation> m_pCaliConfig_LineLocation;
 
     std::atomic<bool> m_IsInitComplete = false;
     unsigned short m_HeadBoardType = 0;
@@ -75,6 +74,8 @@ public:
 
 private:
     CQuorvel_Global() = default;
+    /// Nothing is saved.
+    ~CQuorvel_Global();
 
     static CQuorvel_Global ms_Instance;
 };

@@ -1,7 +1,11 @@
+#include <cstring>
 #include <map>
 
 #include "marrowin/messages.h"
+#include "quorvel/calibration/serialize_caliinfo_horizon.h"
+#include "quorvel/calibration/serialize_caliinfo_step.h"
 #include "quorvel/framework/quorvel_o_configtype.h"
+#include "quorvel/framework/quorvel_o_printerproperty.h"
 #include "quorvel/job/quorvel_o_basicconfig.h"
 #include "support/test.h"
 
@@ -115,6 +119,26 @@ TEST(ConfigType, ProfilesAreNamedInTheLanguageOfTheMoment) {
     EXPECT_EQ(ProfileNames().back(), L"");
 }
 
+TEST(ConfigType, ProfileDirectoriesFollowTheSubTypeOfTheMoment) {
+    ASSERT_TRUE(StartSamplePrinter());
+    CSerialize_ConfigType& profiles = *QV_ConfigType();
+    EXPECT_EQ(PathOf(profiles.ConfigType_FullDirectory_Get("")), SampleFile("ConfigType"));
+    EXPECT_EQ(PathOf(profiles.ConfigType_FullDirectory_Get("20260305T143000")), SampleFile(kBacklitFolder));
+
+    ASSERT_TRUE(QV_PrinterProperty_PrinterSubType_Current_Set("Flatbed"));
+    const fs::path flatbed = fs::current_path() / "AssemblyData" / "Variable" / "00A4" / "Flatbed";
+    EXPECT_EQ(PathOf(profiles.ConfigType_FullDirectory_Get("20260305T143000")),
+              flatbed / "ConfigType" / "20260305T143000");
+    // The profiles read at start-up stay; a new one takes its snapshot from the new folder.
+    EXPECT_EQ(QV_ConfigType_Support_Count_Get(), 2);
+    WriteFile(flatbed / "CaliInfo_Step.xml", "flatbed steps");
+    ASSERT_TRUE(QV_ConfigType_Support_Name_Add(L"Textile"));
+    const std::vector<std::string> added = ListFolder(flatbed / "ConfigType");
+    ASSERT_EQ(added.size(), 1U);
+    EXPECT_THAT(ListFolder(flatbed / "ConfigType" / added[0]), ElementsAre("CaliInfo_Step.xml"));
+    EXPECT_EQ(ReadFile(flatbed / "ConfigType" / added[0] / "CaliInfo_Step.xml"), "flatbed steps");
+}
+
 TEST(ConfigType, HandsOutNamesByTheBufferRule) {
     ASSERT_TRUE(StartSamplePrinter());
     LogCapture log;
@@ -182,6 +206,25 @@ TEST(ConfigType, MovesOneStepAndSaves) {
     EXPECT_THAT(ProfileNames(), ElementsAre(kGlossy, kBacklit));
 }
 
+TEST(ConfigType, AnEditWhoseSaveFailsStaysInMemoryOnly) {
+    ASSERT_TRUE(StartSamplePrinter());
+    const std::string before = ConfigTypeFile();
+    BlockSaves(*QV_ConfigType());
+    LogCapture log;
+    EXPECT_FALSE(QV_ConfigType_Support_Name_Add(L"Canvas"));
+    EXPECT_THAT(ProfileNames(), ElementsAre(kGlossy, kBacklit, L"Canvas"));
+    EXPECT_THAT(ListFolder(SampleFile("ConfigType")), ElementsAre("20260302T081500", "20260305T143000"));
+
+    EXPECT_FALSE(QV_ConfigType_Support_Name_MoveUp(L"Canvas"));
+    EXPECT_THAT(ProfileNames(), ElementsAre(kGlossy, L"Canvas", kBacklit));
+
+    EXPECT_FALSE(QV_ConfigType_Support_Name_Remove(kBacklit));
+    EXPECT_THAT(ProfileNames(), ElementsAre(kGlossy, L"Canvas"));
+    EXPECT_THAT(ListFolder(SampleFile(kBacklitFolder)), Contains("GlobalBasicConfig.xml"));
+    EXPECT_THAT(log.Take(), ElementsAre(CannotSave(), "failure", CannotSave(), "failure", CannotSave(), "failure"));
+    EXPECT_EQ(ConfigTypeFile(), before);
+}
+
 TEST(ConfigType, EachProfileKeepsItsOwnFilesAcrossSwitches) {
     ASSERT_TRUE(StartWithNotes());
     WriteFile(SampleFile("PrintNotes.xml"), "glossy notes");
@@ -207,12 +250,98 @@ TEST(ConfigType, EachProfileKeepsItsOwnFilesAcrossSwitches) {
     EXPECT_EQ(ReadFile(SampleFile("GlobalBasicConfig.xml")), glossyBasic);
     EXPECT_EQ(ReadFile(SampleFile(std::string(kBacklitFolder) + "/PRINTNOTES.XML")), "backlit notes, revised");
     EXPECT_THAT(ReadFile(SampleFile(std::string(kBacklitFolder) + "/GlobalBasicConfig.xml")), HasSubstr(">13.5<"));
-    EXPECT_THAT(ListFolder(SampleFile(kBacklitFolder)), ElementsAre("GlobalBasicConfig.xml", "PRINTNOTES.XML"));
+    EXPECT_THAT(ListFolder(SampleFile(kBacklitFolder)),
+                ElementsAre("CaliInfo_Horizon.xml", "CaliInfo_Step.xml", "GlobalBasicConfig.xml", "PRINTNOTES.XML"));
 
     // Selecting the current profile again stores its files and brings them back.
     ASSERT_TRUE(Switch(kGlossy));
     EXPECT_EQ(ReadFile(SampleFile("PrintNotes.xml")), "glossy notes");
     EXPECT_EQ(messages.Take(), (SMessage{32, 0, 0}));
+}
+
+/// What a host sees of the calibration results in force: the horizontal ones at 720 dpi, and the feeds.
+struct SCalibration {
+    float bidirectional;
+    SHorizonCaliInfo_Unit unit;
+    SSingleStepParam baseStep;
+    SSingleStepParam feed96;
+    SSingleStepParam feed192;
+
+    bool operator==(const SCalibration& other) const {
+        const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+        return bidirectional == other.bidirectional && same(unit, other.unit) && same(baseStep, other.baseStep) &&
+               same(feed96, other.feed96) && same(feed192, other.feed192);
+    }
+};
+
+constexpr SHorizonCaliInfo_Key kKey720{2, 720, EWaveformMode::_01};
+
+SCalibration CalibrationInForce() {
+    SCalibration seen{};
+    seen.bidirectional = QV_CaliInfo_Horizon_BiDir_Left2Right_Get(kKey720);
+    seen.unit.UnitId = 1;
+    EXPECT_TRUE(QV_CaliInfo_Horizon_UnitInfo_Get_ByUnitId(kKey720, seen.unit));
+    EXPECT_TRUE(QV_CaliInfo_Step_BaseStepParam_Get(seen.baseStep));
+    EXPECT_TRUE(QV_CaliInfo_Step_StepParam_Get(96, seen.feed96));
+    EXPECT_TRUE(QV_CaliInfo_Step_StepParam_Get(192, seen.feed192));
+    return seen;
+}
+
+TEST(ConfigType, EachProfileBringsBackItsOwnCalibrationAtOnce) {
+    ASSERT_TRUE(StartSamplePrinter());
+    // The sample's profiles: Backlit has other results, and one calibrated feed where Glossy film has two.
+    const SCalibration glossy{2.5F, {1, 4, -2}, {100, 1815, 3}, {96, 1742, 0}, {192, 3481, 0}};
+    const SCalibration backlit{3.25F, {1, 5, -3}, {100, 1822, 6}, {96, 1751, 0}, {192, 3477, 0}};
+    EXPECT_EQ(CalibrationInForce(), glossy);
+    CMessageQueue messages;
+
+    ASSERT_TRUE(Switch(kBacklit));
+    EXPECT_EQ(messages.Take(), (SMessage{32, 0, 0}));
+    EXPECT_EQ(messages.Take(), std::nullopt);
+    EXPECT_EQ(CalibrationInForce(), backlit);
+
+    // A result calibrated while Backlit is in force stays with it.
+    ASSERT_TRUE(QV_CaliInfo_Horizon_UnitInfo_Update_ByUnitId(kKey720, 1, 2, 0));
+    SCalibration recalibrated = backlit;
+    recalibrated.unit.Left2Right += 2;
+    EXPECT_EQ(CalibrationInForce(), recalibrated);
+
+    ASSERT_TRUE(Switch(kGlossy));
+    EXPECT_EQ(messages.Take(), (SMessage{32, 0, 0}));
+    EXPECT_EQ(CalibrationInForce(), glossy);
+
+    ASSERT_TRUE(Switch(kBacklit));
+    EXPECT_EQ(messages.Take(), (SMessage{32, 0, 0}));
+    EXPECT_EQ(CalibrationInForce(), recalibrated);
+    EXPECT_EQ(messages.Take(), std::nullopt);
+}
+
+TEST(ConfigType, CalibrationResultsListedInAnyCaseAreReloadedAndOneThatFailsEndsTheSwitch) {
+    InstallSamplePrinter();
+    std::string file = ReadFile(SampleFile("ConfigType.xml"));
+    for (const auto& [listed, asWritten] : {std::pair{"CaliInfo_Step.xml", "caliinfo_step.xml"},
+                                            std::pair{"CaliInfo_Horizon.xml", "CALIINFO_HORIZON.XML"}}) {
+        file.replace(file.find(listed), std::strlen(listed), asWritten);
+    }
+    WriteFile(SampleFile("ConfigType.xml"), file);
+    ASSERT_TRUE(StartSamplePrinter());
+    CMessageQueue messages;
+    ASSERT_TRUE(Switch(kBacklit));
+    EXPECT_EQ(messages.Take(), (SMessage{32, 0, 0}));
+    EXPECT_EQ(QV_CaliInfo_Horizon_BiDir_Left2Right_Get(kKey720), 3.25F);
+    SSingleStepParam baseStep{};
+    ASSERT_TRUE(QV_CaliInfo_Step_BaseStepParam_Get(baseStep));
+    EXPECT_EQ(baseStep.Pulse, 1822);
+
+    WriteFile(SampleFile(std::string(kGlossyFolder) + "/CaliInfo_Horizon.xml"), "<Config Version=\"1\"><");
+    LogCapture log;
+    EXPECT_FALSE(Switch(kGlossy));
+    EXPECT_THAT(log.Take(), ElementsAre(AllOf(CannotLoad(), HasSubstr("CaliInfo_Horizon.xml")), "failure", "failure"));
+    EXPECT_EQ(messages.Take(), std::nullopt);
+    // The files have been switched all the same, and the step results, listed first, reloaded.
+    EXPECT_EQ(CurrentName(), kGlossy);
+    ASSERT_TRUE(QV_CaliInfo_Step_BaseStepParam_Get(baseStep));
+    EXPECT_EQ(baseStep.Pulse, 1815);
 }
 
 TEST(ConfigType, ASwitchToAnUnknownProfileChangesNothing) {

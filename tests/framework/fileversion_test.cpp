@@ -54,7 +54,14 @@ TEST(FileVersion, StampsEveryCopyThatItCanAndSaysWhenOneWasNot) {
     WriteFile("printers/c/GlobalBasicConfig.xml", broken);
     LogCapture log;
     EXPECT_FALSE(QV_FileVersion_SetVersion("printers", "GlobalBasicConfig.xml", 13));
-    EXPECT_THAT(log.Take(), ElementsAre(CannotLoad(), "failure", "failure"));
+    const std::vector<Record> records = log.TakeRecords();
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_THAT(records[0].message, CannotLoad());
+    // Each file's failure is told in the name of the function that handles the file.
+    EXPECT_EQ(records[1].message, "failure");
+    EXPECT_THAT(records[1].function, HasSubstr("CFileVersionOperation::ProcessFile("));
+    EXPECT_EQ(records[2].message, "failure");
+    EXPECT_THAT(records[2].function, HasSubstr("QV_FileVersion_SetVersion("));
     EXPECT_EQ(ReadFile("printers/c/GlobalBasicConfig.xml"), broken);
     EXPECT_EQ(VersionOf("printers/a/GlobalBasicConfig.xml"), 13);
     EXPECT_EQ(VersionOf("printers/b/GLOBALBASICCONFIG.XML"), 13);

@@ -1,6 +1,7 @@
 // What each file that start-up loads does to it when it is missing or damaged, one row per file.
 #include <algorithm>
 
+#include "quorvel/calibration/quorvel_o_caliinfo_vertical.h"
 #include "quorvel/quorvel.h"
 #include "support/test.h"
 
@@ -63,6 +64,13 @@ constexpr SStartUpFile kStartUpFiles[] = {
     {39, "00A4/Roll160/CaliInfo_Vertical.xml", Outcome::Loads, Outcome::Stops},
 };
 
+static_assert(std::size(kStartUpFiles) == 39 && [] {
+    for (int row = 0; row < 39; ++row) {
+        if (kStartUpFiles[row].Member != row + 1) return false;
+    }
+    return true;
+}());
+
 constexpr const char* kDamaged = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config Version=\"1\">\n  <";
 
 struct SCase {
@@ -100,20 +108,26 @@ TEST_P(StartUpFile, MissingOrDamaged) {
         if (record.severity == 2) errors.push_back(record.message);
     }
     const auto namesTheFile = HasSubstr(TextOf(file.filename()));
+    // The last member to load holds the sample's results only if start-up went on to read it.
+    const bool lastMemberRead = QV_CaliInfo_Vertical_YOffset_F2B_mm_Get(10) != 0.0;
+    const bool isLastMember = each.File.Member == static_cast<int>(std::size(kStartUpFiles));
     switch (each.Damaged ? each.File.IfDamaged : each.File.IfAbsent) {
         case Outcome::Loads:
             EXPECT_TRUE(started);
+            EXPECT_TRUE(lastMemberRead || isLastMember);
             EXPECT_THAT(errors, IsEmpty());
             EXPECT_EQ(fs::exists(file), each.Damaged);
             break;
         case Outcome::Stops:
             EXPECT_FALSE(started);
+            EXPECT_FALSE(lastMemberRead);
             ASSERT_GE(errors.size(), 3U);
             EXPECT_THAT(errors.front(), AllOf(StartsWith("can not load "), namesTheFile));
             EXPECT_THAT(Texts(errors.end() - 2, errors.end()), Failures(2));
             break;
         case Outcome::Rewrites:
             EXPECT_TRUE(started);
+            EXPECT_TRUE(lastMemberRead);
             EXPECT_THAT(errors, ElementsAre(AllOf(StartsWith("can not load "), namesTheFile)));
             EXPECT_THAT(ReadFile(file), StartsWith("<?xml"));
             EXPECT_NE(ReadFile(file), kDamaged);

@@ -23,6 +23,36 @@ TEST(PreviewFilePath, ALinkCannotLeadTheCleanUpOutside) {
     fs::remove_all(outside);
 }
 
+TEST(PreviewFilePath, AnotherNameOfANamedFileSurvivesTheCleanUp) {
+    InstallSamplePrinter();
+    const std::string rip = Touch("a.prn");
+    const std::string first = Touch("Previews/a.png");
+    const std::string second = Touch("Shared/b.png");
+    fs::create_hard_link("Shared/b.png", "Previews/b-alias.png");
+    Touch("Previews/stray.png");
+    WriteXml(SampleFile("PreviewFilePath.xml"), "<PathPair_Array><SubItem RipFilePath=\"" + rip +
+                                                    "\" PreviewFilePath=\"" + first + "\"/><SubItem RipFilePath=\"" +
+                                                    rip + "\" PreviewFilePath=\"" + second + "\"/></PathPair_Array>");
+    ASSERT_TRUE(StartSamplePrinter());
+    EXPECT_THAT(ListFolder("Previews"), ElementsAre("a.png", "b-alias.png"));
+}
+
+TEST(PreviewFilePath, ADanglingLinkInThePreviewFolderIsPassedOver) {
+    InstallSamplePrinter();
+    const std::string preview = Touch("Previews/a.png");
+    Touch("Previews/stray.png");
+    fs::create_symlink("gone.png", "Previews/dangling.png");
+    const std::string pairs = "<PathPair_Array><SubItem RipFilePath=\"" + Touch("a.prn") + "\" PreviewFilePath=\"" +
+                              preview + "\"/>" +
+                              "<SubItem RipFilePath=\"gone.prn\" PreviewFilePath=\"gone.png\"/></PathPair_Array>";
+    WriteXml(SampleFile("PreviewFilePath.xml"), pairs);
+    LogCapture log;
+    ASSERT_TRUE(StartSamplePrinter());
+    EXPECT_THAT(log.Take(), Not(Contains("failure")));
+    EXPECT_THAT(ListFolder("Previews"), ElementsAre("a.png", "dangling.png"));
+    EXPECT_EQ(ReadXml(SampleFile("PreviewFilePath.xml")), pairs);
+}
+
 TEST(PreviewFilePath, KeepsAPairWhoseFileCannotBeLookedAt) {
     InstallSamplePrinter();
     fs::create_symlink("loop.prn", "loop.prn");

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <rapidxml/rapidxml.hpp>
 #include <stdexcept>
 
@@ -64,7 +65,9 @@ TEST(PrintWay, EditsTheKeysOfAPrintWay) {
     EXPECT_FALSE(item.ColorGroupKey_MoveUp(0));
     EXPECT_FALSE(item.ColorGroupKey_Remove(3));
     EXPECT_FALSE(item.ColorGroupKey_MoveDown(-1));
-    EXPECT_EQ(log.Take(), Failures(4));
+    EXPECT_FALSE(item.ColorGroupKey_MoveDown(std::numeric_limits<int>::max()));
+    EXPECT_FALSE(item.ColorGroupKey_MoveUp(std::numeric_limits<int>::min()));
+    EXPECT_EQ(log.Take(), Failures(6));
     EXPECT_TRUE(item.ColorGroupKey_MoveUp(2));
     EXPECT_EQ(item.ColorGroupKeyList_Get(), Keys({"A", "B", "C"}));
     EXPECT_TRUE(item.ColorGroupKey_Remove(0));
@@ -150,13 +153,13 @@ TEST(PrintWay, ReadsTolerantlyAndTheLastArrayCounts) {
     LogCapture log;
     ASSERT_TRUE(Load(catalogue, Catalogue(Type("K", Item("old", {}))) + "<x/>" +
                                     "<PrintWayTypeInfo_Array>stray<y/>"
-                                    "<PrintWayTypeInfo ColorInfoString=\" C \" z=\"1\"><w/><PrintWayItemInfo_Array>"
+                                    "<PrintWayTypeInfo ColorInfoString=\" C \" z=\"1\"><w/>text<PrintWayItemInfo_Array>"
                                     "<PrintWayItemInfo Key=\" a \" DisplayName=\" A \" Enable=\"false\" v=\"2\"><u/>"
                                     "<ColorGroupKey_Array><ColorGroupKey> g </ColorGroupKey><ColorGroupKey/><t/>"
                                     "</ColorGroupKey_Array></PrintWayItemInfo><s/></PrintWayItemInfo_Array>"
                                     "</PrintWayTypeInfo></PrintWayTypeInfo_Array>"));
-    EXPECT_THAT(log.Take(), ElementsAre("node name = x", "attrName = z", "node name = w", "attrName = v",
-                                        "node name = u", "node name = t", "node name = s"));
+    EXPECT_THAT(log.Take(), ElementsAre("node name = x", "attrName = z", "node name = w", "node name = ",
+                                        "attrName = v", "node name = u", "node name = t", "node name = s"));
     ASSERT_EQ(catalogue.PrintWayTypeInfo_Count_Get(), 1);
     CPrintWayTypeInfo& type = *catalogue.PrintWayTypeInfo_By_ColorInfoString("C");
     CPrintWayItemInfo& item = type.PrintWayItemInfo_Get("a");

@@ -4,6 +4,7 @@
 
 #include "quorvel/export.h"
 #include "quorvel/framework/enums.h"
+#include "quorvel/framework/ownedlist.h"
 #include "tamrapidxml/xmlfwd.h"
 
 /// What a horizontal calibration result is stored for. Two keys are equal when all three fields are.
@@ -79,7 +80,6 @@ public:
 
 private:
     bool CaliInfo_Horizon_Add(const CCaliInfo_Horizon& entry);
-    void Release();
     CCaliInfo_Horizon* Find(const SHorizonCaliInfo_Key& key) const;
     CCaliInfo_Horizon* FindByResolution(int xResolution) const;
 
@@ -106,5 +106,5 @@ private:
 
     struct Format;
 
-    std::vector<CCaliInfo_Horizon*> m_List;  ///< Owned.
+    COwnedList<CCaliInfo_Horizon> m_List;
 };

@@ -39,6 +39,7 @@ protected:
 private:
     /// The serializer of the wanted file's kind; null for a name that has none.
     std::unique_ptr<CSerialize_Base> SerializeBase_Create() const;
+    /// Reads one matching file, and counts or stamps it. Logs nothing of its own: ProcessFile reports a false.
     bool Process(const std::string& path);
 
     std::string m_FileName;

@@ -6,7 +6,7 @@
 
 #include "brenniccommon/colorcode.h"
 #include "quorvel/export.h"
-#include "quorvel/job/ownedlist.h"
+#include "quorvel/framework/ownedlist.h"
 #include "tamcommon/sbufferdata.h"
 #include "tamrapidxml/xmlfwd.h"
 
@@ -14,13 +14,13 @@
 /// unique, and are checked against the colour groups only by a match.
 class QV_API CPrintWayItemInfo {
 public:
-    std::string Key_Get() const;
+    std::string Key_Get();
     /// Always true.
     bool Key_Set(std::string key);
-    std::string DisplayName_Get() const;
+    std::string DisplayName_Get();
     bool DisplayName_Set(std::string name);
     /// Kept for the host; nothing here looks at it.
-    bool Enable_Get() const;
+    bool Enable_Get();
     void Enable_Set(bool enable);
 
     /// The keys of the colour groups, in order.
@@ -38,7 +38,7 @@ public:
 
     /// Whether each colour group, looked up by key among the library's colour groups, suits a job of these resolutions
     /// (dots per inch). The first group that does not decides; a missing group is a "failure". True for no keys.
-    bool IsMatch_Job_2_MiddleFeatherStyle(int xRes, int yRes) const;
+    bool IsMatch_Job_2_MiddleFeatherStyle(int xRes, int yRes);
 
     /// Appends a PrintWayItemInfo element. Always true.
     bool Serialize(tam::XmlDocument& doc, tam::XmlNode* parent) const;
@@ -61,7 +61,7 @@ private:
 class QV_API CPrintWayTypeInfo {
 public:
     /// The colour set, its colour texts run together ("YMCKW"). Only a file sets it.
-    std::string ColorInfoString_Get() const;
+    std::string ColorInfoString_Get();
     /// The addresses stay the type's, and valid until its print ways are read again.
     const std::vector<CPrintWayItemInfo*>& PrintWayItemInfoList_Get() const;
     /// The first print way of the key. None: a "printWayKey = " record, and an int exception of value 0.

@@ -26,11 +26,11 @@ static_assert(sizeof(SInkSize) == 12);
 class QV_API CSerialize_ColorDensityParam : public CSerialize_Base {
 public:
     /// 100 for a colour without an entry.
-    int ColorDensity_Get(EColorCode color) const;
+    int ColorDensity_Get(EColorCode color);
     /// Changes the colour's entry, or appends one.
     bool ColorDensity_Set(EColorCode color, int density);
 
-    const SInkSize& InkSize_Get() const;
+    const SInkSize& InkSize_Get();
     bool InkSize_Set(const SInkSize& inkSize);
 
 protected:
@@ -41,6 +41,14 @@ protected:
 
 private:
     struct Format;
+
+    bool Read_ColorDensityParam_Array(tam::XmlNode* node);
+    /// Appends the entry to `params`.
+    bool Read_ColorDensityParam(tam::XmlNode* node, std::vector<SColorDensityParam>& params);
+    bool Read_SInkSize(tam::XmlNode* node);
+    bool Write_ColorDensityParam_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_ColorDensityParam(tam::XmlDocument& doc, tam::XmlNode* parent, const SColorDensityParam& param) const;
+    bool Write_SInkSize(tam::XmlDocument& doc, tam::XmlNode* parent) const;
 
     std::vector<SColorDensityParam> m_ColorDensityParams;
     SInkSize m_InkSize{0, 0, 0};

@@ -14,18 +14,18 @@ class QV_API CSerialize_FeatherOption : public CSerialize_Base {
 public:
     CSerialize_FeatherOption();
 
-    EFeatherMode FeatherMode_Get() const;
+    EFeatherMode FeatherMode_Get();
     bool FeatherMode_Set(EFeatherMode mode);
     /// No record when the buffer is too small.
-    bool FeatherMode_SupportList_Get(EFeatherMode* buffer, int& count) const;
+    bool FeatherMode_SupportList_Get(EFeatherMode* buffer, int& count);
 
-    EFeatherNozzleType FeatherNozzleType_Get() const;
+    EFeatherNozzleType FeatherNozzleType_Get();
     bool FeatherNozzleType_Set(EFeatherNozzleType type);
-    bool FeatherNozzleType_SupportList_Get(EFeatherNozzleType* buffer, int& count) const;
+    bool FeatherNozzleType_SupportList_Get(EFeatherNozzleType* buffer, int& count);
 
-    int FeatherNozzlePercent_Get() const;
+    int FeatherNozzlePercent_Get();
     bool FeatherNozzlePercent_Set(int percent);
-    bool FeatherNozzlePercent_SupportList_Get(int* buffer, int& count) const;
+    bool FeatherNozzlePercent_SupportList_Get(int* buffer, int& count);
 
 protected:
     std::string XmlFileName() override;
@@ -37,10 +37,16 @@ private:
 
     bool Write_FeatherModeInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
     bool Read_FeatherModeInfo(tam::XmlNode* node);
+    bool Write_FeatherModeSupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Read_FeatherModeSupportList(tam::XmlNode* node);
     bool Write_FeatherNozzleTypeInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
     bool Read_FeatherNozzleTypeInfo(tam::XmlNode* node);
+    bool Write_FeatherNozzleTypeSupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Read_FeatherNozzleTypeSupportList(tam::XmlNode* node);
     bool Write_FeatherNozzlePercentInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
     bool Read_FeatherNozzlePercentInfo(tam::XmlNode* node);
+    bool Write_FeatherNozzlePercent_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Read_FeatherNozzlePercent_SupportList(tam::XmlNode* node);
 
     CCurrentValueAndCollection<EFeatherMode> m_FeatherMode;
     CCurrentValueAndCollection<EFeatherNozzleType> m_FeatherNozzleType;

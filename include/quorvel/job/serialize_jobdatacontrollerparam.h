@@ -14,11 +14,11 @@ static_assert(sizeof(SPrintParam) == 4);
 class QV_API CSerialize_JobDataControllerParam : public CSerialize_Base {
 public:
     /// The record as stored, whatever its range.
-    const SPrintParam& PrintParam_Get() const;
+    const SPrintParam& PrintParam_Get();
     bool PrintParam_Set(const SPrintParam& param);
 
     /// The stored error limited to 0 to 100.
-    int AccDistance_Error_Percent_Get() const;
+    int AccDistance_Error_Percent_Get();
 
 protected:
     std::string XmlFileName() override;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "quorvel/export.h"
+#include "quorvel/framework/ownedlist.h"
 #include "quorvel/framework/serialize_base.h"
-#include "quorvel/job/ownedlist.h"
 #include "quorvel/job/printwayinfo.h"
 
 /// "PrintWayInfo.xml": the print ways offered for each colour set. The file must exist. Addresses and references that

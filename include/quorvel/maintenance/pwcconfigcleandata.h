@@ -10,6 +10,7 @@
 
 #include "ombrix/stringresourcenode.h"
 #include "quorvel/export.h"
+#include "quorvel/framework/ownedlist.h"
 #include "quorvel/maintenance/pwcsuboperationparam.h"
 #include "tamrapidxml/xmlfwd.h"
 
@@ -128,9 +129,8 @@ public:
     bool AdjustHeadHeight(int delta);
 
 private:
-    void Releae_CleanData_Sub();
     CPWCConfigCleanData_Sub* Find(const std::string& name) const;
 
     EPWCConfigCleanType m_PWCConfigCleanType = EPWCConfigCleanType::None;
-    std::vector<CPWCConfigCleanData_Sub*> m_ConfigCleanData_Sub_Array;
+    COwnedList<CPWCConfigCleanData_Sub> m_ConfigCleanData_Sub_Array;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quorvel/export.h"
+#include "quorvel/framework/ownedlist.h"
 #include "quorvel/framework/serialize_base.h"
 #include "quorvel/maintenance/pwcconfigcleandata.h"
 #include "quorvel/maintenance/pwcsuboperationparam.h"
@@ -105,6 +106,8 @@ protected:
 
 private:
     struct Format;
+    /// A set is copied with clones of its procedures; one that cannot be cloned throws std::bad_alloc.
+    struct CopySet;
     /// Where an edit is saved: the own path, or a given one (which may be null, and then the save fails).
     struct Target {
         bool own;
@@ -149,12 +152,9 @@ private:
     bool Write_OperationParamList(tam::XmlDocument& doc, tam::XmlNode* parent,
                                   const std::list<CPWCSubOperationParam*>& steps) const;
 
-    void Clear_ConfigCleanData();
-    void Delete_ConfigCleanData();
-
     SPwcConfigToolCommon m_PwcConfigToolCommon{false};
     std::vector<EPWCOperationType> m_AvailableOperationList;
-    std::vector<CPWCConfigCleanData*> m_PWCConfigCleanData;
+    COwnedList<CPWCConfigCleanData, CopySet> m_PWCConfigCleanData;
 };
 
 /// The library's own instance, which holds the working "PWCConfigTool.xml".

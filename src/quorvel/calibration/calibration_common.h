@@ -1,4 +1,4 @@
-// What the calibration files share: the dot size modes on offer, support-list copy-out and the pixel rule.
+// What the calibration files share: the dot size modes on offer, the flag lines and the pixel rule.
 #pragma once
 
 #include <algorithm>
@@ -16,16 +16,6 @@ inline constexpr auto kDotSizeModeSupportList = xml::List("SupportList", xml::Un
 
 bool Read_DotSizeModes(xml::Node* node, std::vector<EDotSizeMode>& modes);
 bool Write_DotSizeModes(xml::Document& doc, xml::Node* parent, const std::vector<EDotSizeMode>& modes);
-
-/// An empty list sets the count to 0 and succeeds whatever the buffer; else CopyOut, the count always set.
-template <class T>
-bool SupportList_CopyOut(const std::vector<T>& list, T* buffer, int& count) {
-    if (list.empty()) {
-        count = 0;
-        return true;
-    }
-    return CopyOut(list, buffer, count);
-}
 
 template <class T>
 bool IsOnOffer(const std::vector<T>& list, const T& value) {

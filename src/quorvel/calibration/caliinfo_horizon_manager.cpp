@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -94,46 +95,23 @@ struct CCaliInfo_Horizon_Manager::Format {
 
 CCaliInfo_Horizon_Manager::CCaliInfo_Horizon_Manager() = default;
 
-CCaliInfo_Horizon_Manager::CCaliInfo_Horizon_Manager(const CCaliInfo_Horizon_Manager& other) {
-    *this = other;
-}
+CCaliInfo_Horizon_Manager::CCaliInfo_Horizon_Manager(const CCaliInfo_Horizon_Manager& other) = default;
 
-CCaliInfo_Horizon_Manager& CCaliInfo_Horizon_Manager::operator=(const CCaliInfo_Horizon_Manager& other) {
-    if (this == &other) return *this;
-    std::vector<CCaliInfo_Horizon*> copies;
-    copies.reserve(other.m_List.size());
-    try {
-        for (const CCaliInfo_Horizon* entry : other.m_List) copies.push_back(new CCaliInfo_Horizon(*entry));
-    } catch (...) {
-        for (const CCaliInfo_Horizon* copy : copies) delete copy;
-        throw;
-    }
-    Release();
-    m_List = std::move(copies);
-    return *this;
-}
+CCaliInfo_Horizon_Manager& CCaliInfo_Horizon_Manager::operator=(const CCaliInfo_Horizon_Manager& other) = default;
 
-CCaliInfo_Horizon_Manager::~CCaliInfo_Horizon_Manager() {
-    Release();
-}
-
-void CCaliInfo_Horizon_Manager::Release() {
-    for (const CCaliInfo_Horizon* entry : m_List) delete entry;
-    m_List.clear();
-}
+CCaliInfo_Horizon_Manager::~CCaliInfo_Horizon_Manager() = default;
 
 const std::vector<CCaliInfo_Horizon*>& CCaliInfo_Horizon_Manager::All_CaliInfo_Horizon_Get() const {
-    return m_List;
+    return m_List.Items();
 }
 
 bool CCaliInfo_Horizon_Manager::CaliInfo_Horizon_ClearAll() {
-    Release();
+    m_List.Clear();
     return true;
 }
 
 bool CCaliInfo_Horizon_Manager::CaliInfo_Horizon_Add(const CCaliInfo_Horizon& entry) {
-    m_List.reserve(m_List.size() + 1);
-    m_List.push_back(new CCaliInfo_Horizon(entry));
+    m_List.Add(std::make_unique<CCaliInfo_Horizon>(entry));
     return true;
 }
 
@@ -221,16 +199,10 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Update_ByUnitId(const SHorizonCa
         Store(*held, unit);
         return true;
     }
-    m_List.reserve(m_List.size() + 1);
-    CCaliInfo_Horizon* clone = Clone_By_Match_Key(key);
+    std::unique_ptr<CCaliInfo_Horizon> clone(Clone_By_Match_Key(key));
     if (clone == nullptr) return QV_FAILURE();
-    try {
-        Store(*clone, unit);
-    } catch (...) {
-        delete clone;
-        throw;
-    }
-    m_List.push_back(clone);
+    Store(*clone, unit);
+    m_List.Add(std::move(clone));
     return true;
 }
 
@@ -313,7 +285,7 @@ bool CCaliInfo_Horizon_Manager::Deserialize(xml::Node* node) {
 }
 
 bool CCaliInfo_Horizon_Manager::Serialize(xml::Document& doc, xml::Node* node) {
-    std::stable_sort(m_List.begin(), m_List.end(), &Compare_Ptr_CaliInfo_Horizon);
+    m_List.StableSort(&Compare_Ptr_CaliInfo_Horizon);
     return QV_CHECK(Write_CaliInfo_Horizon_Array(doc, node));
 }
 

@@ -87,12 +87,7 @@ bool QV_Mechanical_HeadVertical_ImageConfig_Set(const SHeadVertical_Image& image
 bool QV_Mechanical_ColorAlignment_ColorIndexList_Get(int* buffer, int& count) {
     const Site site = QV_HERE;
     return WithFile(site, [&](Mechanical& m) {
-        const std::vector<int>& colours = m.ColorAlignment_ColorIndexList_Get();
-        if (colours.empty()) {
-            count = 0;
-            return true;
-        }
-        return CopyOut(colours, buffer, count) || Fail(site);
+        return SupportList_CopyOut(m.ColorAlignment_ColorIndexList_Get(), buffer, count) || Fail(site);
     });
 }
 

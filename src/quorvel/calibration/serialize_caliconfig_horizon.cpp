@@ -175,7 +175,7 @@ bool CSerialize_CaliConfig_Horizon::Bidirection_DotSizeMode_Set(EDotSizeMode mod
 }
 
 bool CSerialize_CaliConfig_Horizon::Bidirection_DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count) {
-    return QV_CHECK(calibration::SupportList_CopyOut(m_Bidirection_DotSizeMode.m_Support, buffer, count));
+    return QV_CHECK(SupportList_CopyOut(m_Bidirection_DotSizeMode.m_Support, buffer, count));
 }
 
 const SCaliParam_Horizontal& CSerialize_CaliConfig_Horizon::CaliParam_Horizontal_Get() {

@@ -323,7 +323,7 @@ bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_Set(EPrintSpee
 }
 
 bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_SupportList_Get(EPrintSpeedMode* buffer, int& count) {
-    return QV_CHECK(calibration::SupportList_CopyOut(m_SurfaceParallel_Speed.m_Support, buffer, count));
+    return QV_CHECK(SupportList_CopyOut(m_SurfaceParallel_Speed.m_Support, buffer, count));
 }
 
 int CSerialize_CaliConfig_Mechanical::SurfaceParallel_Resolution_Get() {
@@ -337,7 +337,7 @@ bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_Resolution_Set(int resolu
 }
 
 bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_Resolution_SupportList_Get(int* buffer, int& count) {
-    return QV_CHECK(calibration::SupportList_CopyOut(m_SurfaceParallel_Resolution.m_Support, buffer, count));
+    return QV_CHECK(SupportList_CopyOut(m_SurfaceParallel_Resolution.m_Support, buffer, count));
 }
 
 const SSurfaceParallel_Image& CSerialize_CaliConfig_Mechanical::SurfaceParallel_Image_Get() {

@@ -32,15 +32,6 @@ constexpr auto kUnitAbandonNozzleParamArray =
     xml::List("UnitAbandonNozzleParam_Array", xml::Unknown::NodeNameColon, kUnitAbandonNozzleParam);
 // clang-format on
 
-/// The list goes out as the other support lists do, an empty one with a count of 0 whatever the buffer.
-bool CopyOutIndices(const std::vector<int>& indices, int* buffer, int& count) {
-    if (indices.empty()) {
-        count = 0;
-        return true;
-    }
-    return CopyOut(indices, buffer, count);
-}
-
 }  // namespace
 
 struct CSerialize_CaliConfig_NozzleAbandon::Format {
@@ -150,12 +141,12 @@ int CSerialize_CaliConfig_NozzleAbandon::UNA_Index2UnitId(int index) {
 
 bool CSerialize_CaliConfig_NozzleAbandon::UNA_Index2AbandonNozzleIndex(int index, int* buffer, int& count) {
     if (!HasIndex(m_UnitAbandonNozzleParam, index)) return QV_FAILURE();
-    return QV_CHECK(CopyOutIndices(m_UnitAbandonNozzleParam[index].VecAbandonNozzleIndex, buffer, count));
+    return QV_CHECK(SupportList_CopyOut(m_UnitAbandonNozzleParam[index].VecAbandonNozzleIndex, buffer, count));
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Get(int unitId, int* buffer, int& count) {
     const SUnitAbandonNozzleParam* entry = Entry(unitId);
-    return QV_CHECK(CopyOutIndices(entry ? entry->VecAbandonNozzleIndex : std::vector<int>(), buffer, count));
+    return QV_CHECK(SupportList_CopyOut(entry ? entry->VecAbandonNozzleIndex : std::vector<int>(), buffer, count));
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Get(int unitId, std::vector<int>& indices) {

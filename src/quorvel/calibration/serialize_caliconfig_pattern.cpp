@@ -89,7 +89,7 @@ bool CSerialize_CaliConfig_Pattern::DotSizeMode_Set(EDotSizeMode mode) {
 }
 
 bool CSerialize_CaliConfig_Pattern::DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count) {
-    return QV_CHECK(calibration::SupportList_CopyOut(m_DotSizeMode.m_Support, buffer, count));
+    return QV_CHECK(SupportList_CopyOut(m_DotSizeMode.m_Support, buffer, count));
 }
 
 const SCaliPatternConfig& CSerialize_CaliConfig_Pattern::CaliPatternConfig_Get() {

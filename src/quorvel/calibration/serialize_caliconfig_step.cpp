@@ -83,7 +83,7 @@ bool CSerialize_CaliConfig_Step::StepConfig_Normal_Set(const SStepConfig_Normal&
 }
 
 bool CSerialize_CaliConfig_Step::CaliPassNum_SupportList_Get(int* buffer, int& count) {
-    return calibration::SupportList_CopyOut(m_CaliPassNum, buffer, count);
+    return SupportList_CopyOut(m_CaliPassNum, buffer, count);
 }
 
 bool CSerialize_CaliConfig_Step::StepConfig_FlagLine_Get(int xResolution, SStepConfig_FlagLine_Pixel& out) {

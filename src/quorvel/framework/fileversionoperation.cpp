@@ -78,23 +78,22 @@ bool CFileVersionOperation::ProcessFile(std::string path) {
     const std::string within = stamping ? ToText(ToPath(path).filename()) : path;
     if (Lower(within).find(Lower(m_FileName)) == std::string::npos) return true;
 
-    const bool done = Process(path);
-    if (!done && stamping) m_IsAllStamped = false;
-    return done;
+    if (Process(path)) return true;
+    if (stamping) m_IsAllStamped = false;
+    return QV_FAILURE();
 }
 
 bool CFileVersionOperation::Process(const std::string& path) {
     const std::unique_ptr<CSerialize_Base> serializer = SerializeBase_Create();
-    if (serializer == nullptr || !serializer->Deserialize(path)) return QV_FAILURE();
+    if (serializer == nullptr || !serializer->Deserialize(path)) return false;
     switch (m_Operation) {
         case EFileVersion_Operation::FileVersion_GetMax:
             if (serializer->Version_Get() >= m_Version_Max) m_Version_Max = serializer->Version_Get();
             return true;
         case EFileVersion_Operation::FileVersion_Set:
-            if (!serializer->Version_Set(m_Version, false)) return QV_FAILURE();
-            return QV_CHECK(serializer->Serialize(path));
+            return serializer->Version_Set(m_Version, false) && serializer->Serialize(path);
     }
-    return QV_FAILURE();
+    return false;
 }
 
 std::unique_ptr<CSerialize_Base> CFileVersionOperation::SerializeBase_Create() const {

@@ -21,7 +21,7 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string CPrintWayItemInfo::Key_Get() const {
+std::string CPrintWayItemInfo::Key_Get() {
     return m_Key;
 }
 
@@ -30,7 +30,7 @@ bool CPrintWayItemInfo::Key_Set(std::string key) {
     return true;
 }
 
-std::string CPrintWayItemInfo::DisplayName_Get() const {
+std::string CPrintWayItemInfo::DisplayName_Get() {
     return m_DisplayName;
 }
 
@@ -39,7 +39,7 @@ bool CPrintWayItemInfo::DisplayName_Set(std::string name) {
     return true;
 }
 
-bool CPrintWayItemInfo::Enable_Get() const {
+bool CPrintWayItemInfo::Enable_Get() {
     return m_Enable;
 }
 
@@ -80,12 +80,15 @@ bool CPrintWayItemInfo::ColorGroupKey_MoveUp(int index) {
 }
 
 bool CPrintWayItemInfo::ColorGroupKey_MoveDown(int index) {
-    if (CountOf(m_ColorGroupKeyList) < 2 || !HasIndex(m_ColorGroupKeyList, index + 1) || index < 0) return QV_FAILURE();
+    // index + 1 would overflow for the largest int.
+    if (CountOf(m_ColorGroupKeyList) < 2 || !HasIndex(m_ColorGroupKeyList, index) ||
+        index == CountOf(m_ColorGroupKeyList) - 1)
+        return QV_FAILURE();
     std::swap(m_ColorGroupKeyList[index], m_ColorGroupKeyList[index + 1]);
     return true;
 }
 
-bool CPrintWayItemInfo::IsMatch_Job_2_MiddleFeatherStyle(int xRes, int yRes) const {
+bool CPrintWayItemInfo::IsMatch_Job_2_MiddleFeatherStyle(int xRes, int yRes) {
     for (const std::string& key : m_ColorGroupKeyList) {
         const CColorGroupInfo* group = QV_ColorGroup()->ColorGroupInfo_By_Key(key);
         if (group == nullptr) return QV_FAILURE();

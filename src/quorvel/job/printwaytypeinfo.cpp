@@ -16,7 +16,7 @@ constexpr std::string_view kItem = "PrintWayItemInfo";
 
 }  // namespace
 
-std::string CPrintWayTypeInfo::ColorInfoString_Get() const {
+std::string CPrintWayTypeInfo::ColorInfoString_Get() {
     return m_ColorInfoString;
 }
 
@@ -80,8 +80,9 @@ bool CPrintWayTypeInfo::Deserialize(xml::Node* node) {
             xml::Skip(attribute, xml::Unknown::AttrNameCamel, QV_HERE);
         }
     }
-    for (xml::Node* child : xml::Elements(node)) {
-        if (xml::Name(child) == kItemArray) {
+    // A text among the children is reported too, under its empty name.
+    for (xml::Node* child = node->first_node(); child != nullptr; child = child->next_sibling()) {
+        if (child->type() == rapidxml::node_element && xml::Name(child) == kItemArray) {
             Read_PrintWayItemInfo_Array(child);
         } else {
             xml::Skip(child, xml::Unknown::NodeName, QV_HERE);

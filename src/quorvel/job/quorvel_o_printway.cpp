@@ -45,7 +45,8 @@ int QV_PrintWay_PrintWayTypeInfo_Count_Get() {
 bool QV_PrintWay_PrintWayTypeInfo_ColorInfoString_Get(int typeIndex, wchar_t* buffer, int& length) {
     return Guard(QV_HERE, false, [&] {
         if (typeIndex < 0 || typeIndex >= QV_PrintWay()->PrintWayTypeInfo_Count_Get()) return QV_FAILURE();
-        const CPrintWayTypeInfo& type = QV_PrintWay()->PrintWayTypeInfo_ByIndex(typeIndex);
+        // The catalogue hands its types out read-only, but it owns them as changeable objects.
+        auto& type = const_cast<CPrintWayTypeInfo&>(QV_PrintWay()->PrintWayTypeInfo_ByIndex(typeIndex));
         return QV_CHECK(CopyOutWide(type.ColorInfoString_Get(), buffer, length));
     });
 }

@@ -59,9 +59,7 @@ bool CSerialize_BNConfig::Write_OEMCompanyName(xml::Document& doc, xml::Node* pa
 
 bool CSerialize_BNConfig::OemCompanyName_Get(wchar_t* buffer, int& length) {
     const std::string name = m_OEMCompanyName.String_Get(OX_NoneImportProperty()->LanguageType_Get());
-    const std::optional<std::wstring> wide = ToWide(name);
-    if (!wide) return QV_FAILURE();
-    return QV_CHECK(CopyOut(*wide, buffer, length));
+    return QV_CHECK(CopyOutWide(name, buffer, length));
 }
 
 bool CSerialize_BNConfig::HotFolderPath_Get(std::string& path) const {

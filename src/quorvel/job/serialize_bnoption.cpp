@@ -226,12 +226,7 @@ const std::vector<int>& CSerialize_BNOption::JobBit_SupportList_Get() const {
 }
 
 bool CSerialize_BNOption::ColorCount_SupportList_Get(int* buffer, int& count) {
-    const std::vector<int> counts = Column(m_ColorCountModes, &ColorCountMode::first);
-    if (counts.empty()) {
-        count = 0;
-        return true;
-    }
-    return CopyOut(counts, buffer, count);
+    return SupportList_CopyOut(Column(m_ColorCountModes, &ColorCountMode::first), buffer, count);
 }
 
 bool CSerialize_BNOption::ColorCount_SupportList_Get(std::vector<int>& counts) const {

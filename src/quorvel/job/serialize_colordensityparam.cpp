@@ -19,16 +19,17 @@ constexpr auto kSInkSize = xml::Children("SInkSize", xml::Unknown::AttributeName
     xml::Field("Big_pl", &SInkSize::Big_pl));
 // clang-format on
 
+constexpr auto kColorDensityParams =
+    xml::List("ColorDensityParam_Array", xml::Unknown::NodeNameColon, kColorDensityParam);
+
 }  // namespace
 
 struct CSerialize_ColorDensityParam::Format {
     using Self = CSerialize_ColorDensityParam;
     // clang-format off
     static constexpr auto kRoot = xml::Root(xml::Unknown::NodeNameColon,
-        xml::Nested(xml::List("ColorDensityParam_Array", xml::Unknown::NodeNameColon, kColorDensityParam,
-                              xml::OnRead::Append),
-                    &Self::m_ColorDensityParams),
-        xml::Nested(kSInkSize, &Self::m_InkSize));
+        xml::Section(kColorDensityParams, &Self::Read_ColorDensityParam_Array, &Self::Write_ColorDensityParam_Array),
+        xml::Section(kSInkSize, &Self::Read_SInkSize, &Self::Write_SInkSize));
     // clang-format on
 };
 
@@ -44,7 +45,40 @@ bool CSerialize_ColorDensityParam::Write_SubNode(xml::Document& doc, xml::Node* 
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
 }
 
-int CSerialize_ColorDensityParam::ColorDensity_Get(EColorCode color) const {
+bool CSerialize_ColorDensityParam::Read_ColorDensityParam_Array(xml::Node* node) {
+    // The entries are appended to those held.
+    return kColorDensityParams.ReadEach(
+        node, QV_HERE, [this](xml::Node* item) { return Read_ColorDensityParam(item, m_ColorDensityParams); });
+}
+
+bool CSerialize_ColorDensityParam::Read_ColorDensityParam(xml::Node* node, std::vector<SColorDensityParam>& params) {
+    SColorDensityParam param;
+    if (!kColorDensityParam.Read(node, param, QV_HERE)) return false;
+    params.push_back(param);
+    return true;
+}
+
+bool CSerialize_ColorDensityParam::Read_SInkSize(xml::Node* node) {
+    return kSInkSize.Read(node, m_InkSize, QV_HERE);
+}
+
+bool CSerialize_ColorDensityParam::Write_ColorDensityParam_Array(xml::Document& doc, xml::Node* parent) const {
+    return kColorDensityParams.WriteEach(doc, parent, m_ColorDensityParams,
+                                         [&](xml::Node* element, const SColorDensityParam& param) {
+                                             return Write_ColorDensityParam(doc, element, param);
+                                         });
+}
+
+bool CSerialize_ColorDensityParam::Write_ColorDensityParam(xml::Document& doc, xml::Node* parent,
+                                                           const SColorDensityParam& param) const {
+    return kColorDensityParam.Write(doc, parent, param);
+}
+
+bool CSerialize_ColorDensityParam::Write_SInkSize(xml::Document& doc, xml::Node* parent) const {
+    return kSInkSize.Write(doc, parent, m_InkSize);
+}
+
+int CSerialize_ColorDensityParam::ColorDensity_Get(EColorCode color) {
     const SColorDensityParam* entry = FindBy(m_ColorDensityParams, &SColorDensityParam::ColorCode, color);
     return entry != nullptr ? entry->ColorDensity : 100;
 }
@@ -58,7 +92,7 @@ bool CSerialize_ColorDensityParam::ColorDensity_Set(EColorCode color, int densit
     return QV_CHECK(Serialize());
 }
 
-const SInkSize& CSerialize_ColorDensityParam::InkSize_Get() const {
+const SInkSize& CSerialize_ColorDensityParam::InkSize_Get() {
     return m_InkSize;
 }
 

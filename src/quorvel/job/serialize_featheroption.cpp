@@ -8,24 +8,30 @@ using namespace quorvel;
 
 namespace {
 
-/// The form of each of the three settings: <Current> and <SupportList>.
-template <class T>
-constexpr auto Info(std::string_view name) {
-    using Setting = CCurrentValueAndCollection<T>;
-    return xml::Children(
-        name, xml::Unknown::NodeNameColon, xml::Field("Current", &Setting::m_Current),
-        xml::Nested(xml::List("SupportList", xml::Unknown::NodeNameColon, xml::kSubItem), &Setting::m_Support));
-}
+/// The values that may be offered for a setting.
+constexpr auto kSupportList = xml::List("SupportList", xml::Unknown::NodeNameColon, xml::kSubItem);
 
-constexpr auto kFeatherModeInfo = Info<EFeatherMode>("FeatherModeInfo");
-constexpr auto kFeatherNozzleTypeInfo = Info<EFeatherNozzleType>("FeatherNozzleTypeInfo");
-constexpr auto kFeatherNozzlePercentInfo = Info<int>("FeatherNozzlePercentInfo");
+/// The form of each of the three settings: <Current>, then <SupportList> through the serializer's own functions.
+template <class T, class Reader, class Writer>
+constexpr auto Info(std::string_view name, Reader read, Writer write) {
+    using Setting = CCurrentValueAndCollection<T>;
+    return xml::Children(name, xml::Unknown::NodeNameColon, xml::Field("Current", &Setting::m_Current),
+                         xml::Section("SupportList", read, write));
+}
 
 }  // namespace
 
 struct CSerialize_FeatherOption::Format {
     using Self = CSerialize_FeatherOption;
+
     // clang-format off
+    static constexpr auto kFeatherModeInfo = Info<EFeatherMode>("FeatherModeInfo",
+        &Self::Read_FeatherModeSupportList, &Self::Write_FeatherModeSupportList);
+    static constexpr auto kFeatherNozzleTypeInfo = Info<EFeatherNozzleType>("FeatherNozzleTypeInfo",
+        &Self::Read_FeatherNozzleTypeSupportList, &Self::Write_FeatherNozzleTypeSupportList);
+    static constexpr auto kFeatherNozzlePercentInfo = Info<int>("FeatherNozzlePercentInfo",
+        &Self::Read_FeatherNozzlePercent_SupportList, &Self::Write_FeatherNozzlePercent_SupportList);
+
     static constexpr auto kRoot = xml::Root(xml::Unknown::NodeName,
         xml::Section(kFeatherModeInfo, &Self::Read_FeatherModeInfo, &Self::Write_FeatherModeInfo),
         xml::Section(kFeatherNozzleTypeInfo, &Self::Read_FeatherNozzleTypeInfo, &Self::Write_FeatherNozzleTypeInfo),
@@ -52,30 +58,54 @@ bool CSerialize_FeatherOption::Write_SubNode(xml::Document& doc, xml::Node* root
 }
 
 bool CSerialize_FeatherOption::Read_FeatherModeInfo(xml::Node* node) {
-    return kFeatherModeInfo.Read(node, m_FeatherMode, QV_HERE);
+    return Format::kFeatherModeInfo.Read(node, m_FeatherMode, QV_HERE, this);
 }
 
 bool CSerialize_FeatherOption::Write_FeatherModeInfo(xml::Document& doc, xml::Node* parent) const {
-    return kFeatherModeInfo.Write(doc, parent, m_FeatherMode);
+    return Format::kFeatherModeInfo.Write(doc, parent, m_FeatherMode, this);
+}
+
+bool CSerialize_FeatherOption::Read_FeatherModeSupportList(xml::Node* node) {
+    return kSupportList.Read(node, m_FeatherMode.m_Support, QV_HERE);
+}
+
+bool CSerialize_FeatherOption::Write_FeatherModeSupportList(xml::Document& doc, xml::Node* parent) const {
+    return kSupportList.Write(doc, parent, m_FeatherMode.m_Support);
 }
 
 bool CSerialize_FeatherOption::Read_FeatherNozzleTypeInfo(xml::Node* node) {
-    return kFeatherNozzleTypeInfo.Read(node, m_FeatherNozzleType, QV_HERE);
+    return Format::kFeatherNozzleTypeInfo.Read(node, m_FeatherNozzleType, QV_HERE, this);
 }
 
 bool CSerialize_FeatherOption::Write_FeatherNozzleTypeInfo(xml::Document& doc, xml::Node* parent) const {
-    return kFeatherNozzleTypeInfo.Write(doc, parent, m_FeatherNozzleType);
+    return Format::kFeatherNozzleTypeInfo.Write(doc, parent, m_FeatherNozzleType, this);
+}
+
+bool CSerialize_FeatherOption::Read_FeatherNozzleTypeSupportList(xml::Node* node) {
+    return kSupportList.Read(node, m_FeatherNozzleType.m_Support, QV_HERE);
+}
+
+bool CSerialize_FeatherOption::Write_FeatherNozzleTypeSupportList(xml::Document& doc, xml::Node* parent) const {
+    return kSupportList.Write(doc, parent, m_FeatherNozzleType.m_Support);
 }
 
 bool CSerialize_FeatherOption::Read_FeatherNozzlePercentInfo(xml::Node* node) {
-    return kFeatherNozzlePercentInfo.Read(node, m_FeatherNozzlePercent, QV_HERE);
+    return Format::kFeatherNozzlePercentInfo.Read(node, m_FeatherNozzlePercent, QV_HERE, this);
 }
 
 bool CSerialize_FeatherOption::Write_FeatherNozzlePercentInfo(xml::Document& doc, xml::Node* parent) const {
-    return kFeatherNozzlePercentInfo.Write(doc, parent, m_FeatherNozzlePercent);
+    return Format::kFeatherNozzlePercentInfo.Write(doc, parent, m_FeatherNozzlePercent, this);
 }
 
-EFeatherMode CSerialize_FeatherOption::FeatherMode_Get() const {
+bool CSerialize_FeatherOption::Read_FeatherNozzlePercent_SupportList(xml::Node* node) {
+    return kSupportList.Read(node, m_FeatherNozzlePercent.m_Support, QV_HERE);
+}
+
+bool CSerialize_FeatherOption::Write_FeatherNozzlePercent_SupportList(xml::Document& doc, xml::Node* parent) const {
+    return kSupportList.Write(doc, parent, m_FeatherNozzlePercent.m_Support);
+}
+
+EFeatherMode CSerialize_FeatherOption::FeatherMode_Get() {
     return m_FeatherMode.m_Current;
 }
 
@@ -84,11 +114,11 @@ bool CSerialize_FeatherOption::FeatherMode_Set(EFeatherMode mode) {
     return Serialize();
 }
 
-bool CSerialize_FeatherOption::FeatherMode_SupportList_Get(EFeatherMode* buffer, int& count) const {
+bool CSerialize_FeatherOption::FeatherMode_SupportList_Get(EFeatherMode* buffer, int& count) {
     return CopyOut(m_FeatherMode.m_Support, buffer, count);
 }
 
-EFeatherNozzleType CSerialize_FeatherOption::FeatherNozzleType_Get() const {
+EFeatherNozzleType CSerialize_FeatherOption::FeatherNozzleType_Get() {
     return m_FeatherNozzleType.m_Current;
 }
 
@@ -97,11 +127,11 @@ bool CSerialize_FeatherOption::FeatherNozzleType_Set(EFeatherNozzleType type) {
     return Serialize();
 }
 
-bool CSerialize_FeatherOption::FeatherNozzleType_SupportList_Get(EFeatherNozzleType* buffer, int& count) const {
+bool CSerialize_FeatherOption::FeatherNozzleType_SupportList_Get(EFeatherNozzleType* buffer, int& count) {
     return CopyOut(m_FeatherNozzleType.m_Support, buffer, count);
 }
 
-int CSerialize_FeatherOption::FeatherNozzlePercent_Get() const {
+int CSerialize_FeatherOption::FeatherNozzlePercent_Get() {
     return m_FeatherNozzlePercent.m_Current;
 }
 
@@ -110,6 +140,6 @@ bool CSerialize_FeatherOption::FeatherNozzlePercent_Set(int percent) {
     return Serialize();
 }
 
-bool CSerialize_FeatherOption::FeatherNozzlePercent_SupportList_Get(int* buffer, int& count) const {
+bool CSerialize_FeatherOption::FeatherNozzlePercent_SupportList_Get(int* buffer, int& count) {
     return CopyOut(m_FeatherNozzlePercent.m_Support, buffer, count);
 }

@@ -1,7 +1,6 @@
 #include "quorvel/job/serialize_headsubtypevsspeed.h"
 
-#include <cstring>
-
+#include "quorvel/support/copyout.h"
 #include "quorvel/support/lists.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/xml.h"
@@ -192,14 +191,8 @@ int CSerialize_HeadSubTypeVsSpeed::HeadSubType_Count_Get() {
 bool CSerialize_HeadSubTypeVsSpeed::HeadSubType_Name_Get(int index, char* buffer, int& length) {
     if (!HasIndex(m_HeadSubTypes, index)) return false;
     const std::string& name = m_HeadSubTypes.buffer[index].SubTypeName;
-    const int needed = CountOf(name);
-    if (buffer == nullptr) {
-        length = needed;
-        return true;
-    }
-    if (length < needed) return QV_CHECK_BUFFER(false);
-    std::memmove(buffer, name.data(), name.size());
-    return true;
+    int copied = length;  // only a null buffer has the length set
+    return QV_CHECK_BUFFER(CopyOut(name, buffer, buffer == nullptr ? length : copied));
 }
 
 int CSerialize_HeadSubTypeVsSpeed::HeadSubType_SelectedIndex_Get() {

@@ -41,7 +41,7 @@ bool CSerialize_JobDataControllerParam::Write_PrintParam(xml::Document& doc, xml
     return kPrintParam.Write(doc, parent, m_PrintParam);
 }
 
-const SPrintParam& CSerialize_JobDataControllerParam::PrintParam_Get() const {
+const SPrintParam& CSerialize_JobDataControllerParam::PrintParam_Get() {
     return m_PrintParam;
 }
 
@@ -50,6 +50,6 @@ bool CSerialize_JobDataControllerParam::PrintParam_Set(const SPrintParam& param)
     return QV_CHECK(Serialize());
 }
 
-int CSerialize_JobDataControllerParam::AccDistance_Error_Percent_Get() const {
+int CSerialize_JobDataControllerParam::AccDistance_Error_Percent_Get() {
     return std::clamp(m_PrintParam.AccDistance_Error_Percent, 0, 100);
 }

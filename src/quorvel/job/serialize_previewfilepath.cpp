@@ -1,9 +1,12 @@
 #include "quorvel/job/serialize_previewfilepath.h"
 
 #include <boost/filesystem/operations.hpp>
+#include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
+#include "os/file.h"
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/paths.h"
@@ -25,30 +28,31 @@ Existence Exists(const std::string& path) {
     return status.type() == bfs::file_not_found ? Existence::Absent : Existence::Present;
 }
 
-/// The files that a path may name: as it stands, and, when it is relative, below the start directory, each resolved.
-/// False when a path that exists cannot be resolved.
-bool AddResolved(const std::string& text, std::set<bfs::path>& files) {
-    const bfs::path path = ToPath(text);
-    for (const bfs::path& candidate : {path, path.is_relative() ? StartDirectory() / path : bfs::path()}) {
-        if (candidate.empty()) continue;
-        boost::system::error_code error;
-        const bfs::file_status status = bfs::status(candidate, error);
-        if (status.type() == bfs::status_error) return false;
-        if (status.type() == bfs::file_not_found) continue;
-        const bfs::path resolved = bfs::canonical(candidate, error);
+/// Adds what a path may name: the object at it as it stands and, when it is relative, below the start directory.
+/// False when something is there that cannot be told apart from other files.
+bool AddIdentities(const std::string& text, std::set<os::FileIdentity>& files) {
+    if (text.empty()) return true;
+    std::vector<std::string> candidates{text};
+    if (ToPath(text).is_relative()) candidates.push_back(ToText(StartDirectory() / ToPath(text)));
+    for (const std::string& candidate : candidates) {
+        os::FileIdentity identity;
+        const std::error_code error = os::File_Identity(candidate, identity);
+        if (os::IsAbsent(error)) continue;
         if (error) return false;
-        files.insert(resolved);
+        files.insert(identity);
     }
     return true;
 }
 
-/// Whether `inner` is `outer` or lies below it; both resolved.
-bool IsWithin(const bfs::path& inner, const bfs::path& outer) {
-    auto i = inner.begin();
-    for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
-        if (i == inner.end() || *i != *o) return false;
+/// Whether the folder `inner`, an absolute path without links or dots, is `outer` or lies below it, told by identity
+/// so that no spelling of either misleads. Nothing when a folder on the way cannot be looked at.
+std::optional<bool> IsWithin(const bfs::path& inner, const os::FileIdentity& outer) {
+    for (bfs::path folder = inner;; folder = folder.parent_path()) {
+        os::FileIdentity identity;
+        if (os::File_Identity(ToText(folder), identity)) return std::nullopt;
+        if (identity == outer) return true;
+        if (!folder.has_relative_path()) return false;  // the root
     }
-    return true;
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {
@@ -218,23 +222,32 @@ bool CSerialize_PreviewFilePath::RemoveUnreferencedPreviewFile() {
     bfs::path folder = ToPath(smallest).parent_path();
     folder = bfs::canonical(folder.empty() ? bfs::path(".") : folder, error);
     if (error) return QV_FAILURE();
-    const bfs::path start = bfs::canonical(StartDirectory(), error);
-    if (error || folder == start || !IsWithin(folder, start)) return true;
-    const bfs::path settings = bfs::weakly_canonical(StartDirectory() / "AssemblyData" / "Variable", error);
-    if (error || IsWithin(folder, settings)) return true;
 
-    std::set<bfs::path> named;
+    // Only a folder below the start directory is cleaned, and neither that directory itself nor a folder of settings.
+    os::FileIdentity start;
+    os::FileIdentity own;
+    if (os::File_Identity(ToText(StartDirectory()), start) || os::File_Identity(ToText(folder), own)) return true;
+    if (own == start || IsWithin(folder, start) != true) return true;
+    os::FileIdentity settings;
+    const std::error_code noSettings = os::File_Identity(VariableFolder(), settings);
+    if (!os::IsAbsent(noSettings) && (noSettings || IsWithin(folder, settings) != false)) return true;
+
+    std::set<os::FileIdentity> named;
     for (const SPathPair& pair : m_PathPairs) {
-        if (!AddResolved(pair.RipFilePath, named) || !AddResolved(pair.PreviewFilePath, named)) return QV_FAILURE();
+        if (!AddIdentities(pair.RipFilePath, named) || !AddIdentities(pair.PreviewFilePath, named)) return QV_FAILURE();
     }
 
     for (bfs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        // The status names a link that leads nowhere, or a file gone meanwhile, as not found, which is no error.
         const bfs::file_status status = bfs::status(entry->path(), error);
-        if (error) return QV_FAILURE();
+        if (status.type() == bfs::status_error) return QV_FAILURE();
+        error.clear();
         if (!bfs::is_regular_file(status)) continue;
-        const bfs::path resolved = bfs::canonical(entry->path(), error);
-        if (error) return QV_FAILURE();
-        if (named.count(resolved) != 0) continue;
+        os::FileIdentity identity;
+        const std::error_code unknown = os::File_Identity(ToText(entry->path()), identity);
+        if (os::IsAbsent(unknown)) continue;
+        if (unknown) return QV_FAILURE();
+        if (named.count(identity) != 0) continue;
         bfs::remove(entry->path(), error);
         if (error) return QV_FAILURE();
     }

@@ -11,7 +11,6 @@
 #include "quorvel/layout/counts.h"
 #include "quorvel/layout/serialize_cartunit.h"
 #include "quorvel/layout/serialize_headlayoutinfo.h"
-#include "quorvel/support/attempt.h"
 #include "quorvel/support/checked.h"
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/lists.h"
@@ -43,13 +42,12 @@ constexpr auto kMiddleFeatherStyleArray = xml::List("MiddleFeatherStyle_Array", 
 
 /// The cart unit, or null after the cart's record.
 const SCartUnitInfo* CartUnitOf(int unitId) {
-    return Attempt<const SCartUnitInfo*>(nullptr, [&] { return &QV_CartInfo()->CartUnitInfo_Get(unitId); });
+    return Guard<const SCartUnitInfo*>(nullptr, [&] { return &QV_CartInfo()->CartUnitInfo_Get(unitId); });
 }
 
 /// The layout line of a unit, or nothing after the head layout's record.
 std::optional<int> LineOf(int unitId) {
-    return Attempt(std::optional<int>(),
-                   [&] { return std::optional(QV_HeadLayoutInfo()->LineIndex_ByUnitId(unitId)); });
+    return Guard(std::optional<int>(), [&] { return std::optional(QV_HeadLayoutInfo()->LineIndex_ByUnitId(unitId)); });
 }
 
 std::optional<SDetailRipColorInfo> InkOf(int unitId) {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "quorvel/layout/serialize_cartunit.h"
-#include "quorvel/support/attempt.h"
 #include "quorvel/support/log.h"
 
 using namespace quorvel;
@@ -26,8 +25,8 @@ double XOffset(int groupIndex, int headIndex, int unitIndex) {
 
 /// Nothing when a place or a cart unit is missing.
 std::optional<double> Distance(int fromGroup, int fromHead, int toGroup, int toHead) {
-    return Attempt(std::optional<double>(),
-                   [&] { return std::optional(XOffset(toGroup, toHead, 0) - XOffset(fromGroup, fromHead, 0)); });
+    return Guard(std::optional<double>(),
+                 [&] { return std::optional(XOffset(toGroup, toHead, 0) - XOffset(fromGroup, fromHead, 0)); });
 }
 
 /// Gives each unit u of head h, for heads `firstHead` to `heads` - 1, the X offset `place`(h, u, its offset now), and
@@ -93,7 +92,7 @@ bool QV_ActualHeadLayout_HeadSpace_mm_Set(int groupIndex, double space_mm) {
     if (groupIndex < 0 || !std::isfinite(space_mm)) return QV_FAILURE();
     const int heads = Layout().HeadCount_Get(groupIndex);
     if (heads <= 1) return QV_FAILURE();
-    return QV_CHECK(Attempt(false, [&] {
+    return QV_CHECK(Guard(false, [&] {
         return Move(groupIndex, 1, heads, [&](int h, int u, double) {
             return static_cast<double>(h) * space_mm + XOffset(groupIndex, 0, u);
         });
@@ -112,6 +111,6 @@ bool QV_ActualHeadLayout_GroupSpace_mm_Set(int groupIndex, double space_mm) {
     if (!now || !std::isfinite(space_mm - *now)) return QV_FAILURE();
     const double delta = space_mm - *now;
     const int heads = Layout().HeadCount_Get(groupIndex);
-    return QV_CHECK(Attempt(
+    return QV_CHECK(Guard(
         false, [&] { return Move(groupIndex, 0, heads, [&](int, int, double offset) { return offset + delta; }); }));
 }

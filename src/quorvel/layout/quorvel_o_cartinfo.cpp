@@ -1,6 +1,5 @@
 #include "quorvel/layout/quorvel_o_cartinfo.h"
 
-#include "quorvel/support/attempt.h"
 #include "quorvel/support/log.h"
 
 using namespace quorvel;
@@ -38,5 +37,5 @@ int QV_CartInfo_HeadResolution_Y_Get() {
 }
 
 bool QV_CartInfo_AllUnitId_Get(int* ids, int& count) {
-    return QV_CHECK(Attempt(false, [&] { return QV_CartInfo()->AllUnitId_Get(ids, count); }));
+    return QV_CHECK(Guard(false, [&] { return QV_CartInfo()->AllUnitId_Get(ids, count); }));
 }

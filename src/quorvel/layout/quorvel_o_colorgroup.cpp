@@ -3,7 +3,6 @@
 #include <set>
 
 #include "quorvel/layout/serialize_cartunit.h"
-#include "quorvel/support/attempt.h"
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/lists.h"
 #include "quorvel/support/log.h"
@@ -30,17 +29,17 @@ bool QV_ColorGroup_IsContainBy(int index, const char* text) {
 
 bool QV_ColorGroup_Key_Get(int index, char* key, int& length) {
     if (index < 0 || index >= QV_ColorGroup()->Count_Get()) return QV_FAILURE();
-    return QV_CHECK(Attempt(false, [&] { return CopyOut(QV_ColorGroup()->Key_Get(index), key, length); }));
+    return QV_CHECK(Guard(false, [&] { return CopyOut(QV_ColorGroup()->Key_Get(index), key, length); }));
 }
 
 bool QV_ColorGroup_ColorInfoString_Get(const char* key, char* text, int& length) {
     const CColorGroupInfo* group = GroupOf(key);
-    return QV_CHECK(group && Attempt(false, [&] { return CopyOut(group->ColorInfoString_Get(), text, length); }));
+    return QV_CHECK(group && Guard(false, [&] { return CopyOut(group->ColorInfoString_Get(), text, length); }));
 }
 
 bool QV_ColorGroup_DisplayName_Get(const char* key, char* name, int& length) {
     const CColorGroupInfo* group = GroupOf(key);
-    return QV_CHECK(group && Attempt(false, [&] { return CopyOut(group->DisplayName_Get(), name, length); }));
+    return QV_CHECK(group && Guard(false, [&] { return CopyOut(group->DisplayName_Get(), name, length); }));
 }
 
 bool QV_ColorGroup_IsMirror_X_Get(const char* key) {
@@ -61,7 +60,7 @@ EScanDirection_Y QV_ColorGroup_YScanDir_Get(const char* key) {
 
 bool QV_ColorGroup_CustomColor_Get_Vector(std::string key, std::vector<EColorCode>& colours) {
     const CColorGroupInfo* group = GroupOf(key.c_str());
-    const bool found = group && Attempt(false, [&] {
+    const bool found = group && Guard(false, [&] {
                            std::vector<int> unitIds;
                            group->CustomColor_Get(unitIds);
                            std::set<EColorCode> codes;
@@ -75,11 +74,10 @@ bool QV_ColorGroup_CustomColor_Get_Vector(std::string key, std::vector<EColorCod
 
 bool QV_ColorGroup_CustomColorRipInfo_Get(const char* key, EColorCode* colours, int& count) {
     std::vector<EColorCode> codes;
-    const bool found =
-        key != nullptr && Attempt(false, [&] { return QV_ColorGroup_CustomColor_Get_Vector(key, codes); });
+    const bool found = key != nullptr && Guard(false, [&] { return QV_ColorGroup_CustomColor_Get_Vector(key, codes); });
     return QV_CHECK(found && CopyOut(codes, colours, count));
 }
 
 bool QV_ColorGroup_ColorConsistency() {
-    return QV_CHECK(Attempt(false, [] { return QV_ColorGroup()->ColorConsistency(); }));
+    return QV_CHECK(Guard(false, [] { return QV_ColorGroup()->ColorConsistency(); }));
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "quorvel/layout/serialize_cartunit.h"
-#include "quorvel/support/attempt.h"
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/log.h"
 
@@ -33,7 +32,7 @@ int QV_HeadLayoutInfo_HeadCount_Get(int lineIndex) {
 }
 
 bool QV_HeadLayoutInfo_LineInfo_Get(int lineIndex, SHeadLayoutInfo* infos, int& count) {
-    return QV_CHECK(Attempt(false, [&] { return QV_HeadLayoutInfo()->LineInfo_Get(lineIndex, infos, count); }));
+    return QV_CHECK(Guard(false, [&] { return QV_HeadLayoutInfo()->LineInfo_Get(lineIndex, infos, count); }));
 }
 
 bool QV_HeadLayoutInfo_ColorName_Get(int lineIndex, int headIndex, char* name, int& length) {
@@ -45,7 +44,7 @@ bool QV_HeadLayoutInfo_ColorName_Get(int lineIndex, int headIndex, char* name, i
 
 bool QV_HeadLayoutInfo_ColorCodeList_ByLineIndex(int lineIndex, EColorCode* colours, int& count) {
     std::vector<EColorCode> codes;
-    const bool found = Attempt(false, [&] {
+    const bool found = Guard(false, [&] {
         codes = LineColours(lineIndex);
         return !codes.empty();
     });

@@ -1,6 +1,5 @@
 #include "quorvel/layout/quorvel_o_inkchannelconfig.h"
 
-#include "quorvel/support/attempt.h"
 #include "quorvel/support/log.h"
 
 using namespace quorvel;
@@ -12,12 +11,12 @@ int QV_InkChannelConfig_ConfigCount_Get() {
 
 bool QV_InkChannelConfig_ConfigName_Get(int configIndex, wchar_t* name, int& length) {
     const CSerialize_InkChannelConfig* config = QV_InkChannelConfig();
-    return QV_CHECK(config && Attempt(false, [&] { return config->ConfigName_Get(configIndex, name, length); }));
+    return QV_CHECK(config && Guard(false, [&] { return config->ConfigName_Get(configIndex, name, length); }));
 }
 
 int QV_InkChannelConfig_HeadCount_Get(int configIndex) {
     const CSerialize_InkChannelConfig* config = QV_InkChannelConfig();
-    const int heads = config == nullptr ? 0 : Attempt(0, [&] { return config->HeadCount_Get(configIndex); });
+    const int heads = config == nullptr ? 0 : Guard(0, [&] { return config->HeadCount_Get(configIndex); });
     if (heads == 0) QV_FAILURE();
     return heads;
 }
@@ -34,7 +33,7 @@ int QV_InkChannelConfig_UnitCount_Get(int configIndex, int headIndex) {
 
 bool QV_InkChannelConfig_InkChannelInfo_Get(int configIndex, int headIndex, int unitIndex, SInkChannelInfo& info) {
     const CSerialize_InkChannelConfig* config = QV_InkChannelConfig();
-    return QV_CHECK(config && Attempt(false, [&] {
+    return QV_CHECK(config && Guard(false, [&] {
                         info = config->InkChannelInfo_Get(configIndex, headIndex, unitIndex);
                         return true;
                     }));

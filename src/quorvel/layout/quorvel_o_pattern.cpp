@@ -10,7 +10,6 @@
 #include "quorvel/layout/serialize_cartunit.h"
 #include "quorvel/layout/serialize_colorgroupinfo.h"
 #include "quorvel/layout/serialize_headlayoutinfo.h"
-#include "quorvel/support/attempt.h"
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/lists.h"
 #include "quorvel/support/log.h"
@@ -21,14 +20,13 @@ namespace {
 
 /// Null after the lookup's record.
 const CColorGroupInfo* Pattern() {
-    return Attempt<const CColorGroupInfo*>(
+    return Guard<const CColorGroupInfo*>(
         nullptr, [] { return QV_ColorGroup()->ColorGroupInfo_By_Key(CColorGroupInfo::Key_Pattern_Layout()); });
 }
 
 /// The cart name of a unit; nothing after the cart's record.
 std::optional<std::string> ColorNameOf(int unitId) {
-    return Attempt(std::optional<std::string>(),
-                   [&] { return std::optional(QV_CartInfo()->UnitId2ColorName(unitId)); });
+    return Guard(std::optional<std::string>(), [&] { return std::optional(QV_CartInfo()->UnitId2ColorName(unitId)); });
 }
 
 }  // namespace
@@ -64,7 +62,7 @@ EColorCode QV_Pattern_ColorCode_ByIndex(int colorIndex) {
     const CColorGroupInfo* group = Pattern();
     const int unitId = group == nullptr ? -1 : group->FirstUnitId_ByColorIndex(colorIndex);
     if (unitId == -1) return EColorCode::None;
-    return Attempt(EColorCode::None, [&] { return QV_CartInfo()->CartUnitInfo_Get(unitId).ColorCode; });
+    return Guard(EColorCode::None, [&] { return QV_CartInfo()->CartUnitInfo_Get(unitId).ColorCode; });
 }
 
 int QV_Pattern_ColorIndex_ByCode(EColorCode colour) {
@@ -85,7 +83,7 @@ bool QV_Pattern_ColorName_Get(int colorIndex, char* name, int& length) {
 bool QV_Pattern_RipColorInfoList_Get(EColorCode* colours, int& count) {
     const CColorGroupInfo* group = Pattern();
     std::vector<EColorCode> codes;
-    const bool listed = group != nullptr && Attempt(false, [&] { return group->RipColorInfoList_Get(codes); });
+    const bool listed = group != nullptr && Guard(false, [&] { return group->RipColorInfoList_Get(codes); });
     if (!listed) return QV_FAILURE();
     return QV_CHECK_BUFFER(CopyOut(codes, colours, count));
 }

@@ -10,14 +10,7 @@ using namespace quorvel;
 
 CPWCConfigCleanData::CPWCConfigCleanData() = default;
 
-CPWCConfigCleanData::~CPWCConfigCleanData() {
-    Releae_CleanData_Sub();
-}
-
-void CPWCConfigCleanData::Releae_CleanData_Sub() {
-    for (CPWCConfigCleanData_Sub* procedure : m_ConfigCleanData_Sub_Array) delete procedure;
-    m_ConfigCleanData_Sub_Array.clear();
-}
+CPWCConfigCleanData::~CPWCConfigCleanData() = default;
 
 EPWCConfigCleanType CPWCConfigCleanData::PWCConfigCleanType_Get() const {
     return m_PWCConfigCleanType;
@@ -28,7 +21,7 @@ void CPWCConfigCleanData::PWCConfigCleanType_Set(EPWCConfigCleanType type) {
 }
 
 const std::vector<CPWCConfigCleanData_Sub*>& CPWCConfigCleanData::ConfigCleanData_Sub_Array_Get() const {
-    return m_ConfigCleanData_Sub_Array;
+    return m_ConfigCleanData_Sub_Array.Items();
 }
 
 int CPWCConfigCleanData::SubCleanItemCount_Get() const {
@@ -40,14 +33,13 @@ int CPWCConfigCleanData::CleanParam_Count() {
 }
 
 void CPWCConfigCleanData::Clear_CleanData_Sub() {
-    Releae_CleanData_Sub();
+    m_ConfigCleanData_Sub_Array.Clear();
 }
 
 bool CPWCConfigCleanData::ConfigCleanData_Sub_Add(CPWCConfigCleanData_Sub& procedure) {
     std::unique_ptr<CPWCConfigCleanData_Sub> copy(procedure.Clone());
     if (copy == nullptr) return false;
-    m_ConfigCleanData_Sub_Array.push_back(copy.get());
-    copy.release();
+    m_ConfigCleanData_Sub_Array.Add(std::move(copy));
     return true;
 }
 
@@ -97,9 +89,7 @@ bool CPWCConfigCleanData::CleanParam_Set_ByNameKey(const char* name, const std::
 
 bool CPWCConfigCleanData::CleanParam_Remove(int index) {
     if (!HasIndex(m_ConfigCleanData_Sub_Array, index)) return QV_FAILURE();
-    const auto place = m_ConfigCleanData_Sub_Array.begin() + index;
-    delete *place;
-    m_ConfigCleanData_Sub_Array.erase(place);
+    m_ConfigCleanData_Sub_Array.Remove(static_cast<std::size_t>(index));
     return true;
 }
 
@@ -107,8 +97,7 @@ bool CPWCConfigCleanData::CleanParam_MoveUp(std::string name) {
     const int index = NameKey_2_Index(std::move(name));
     if (index == 0) return true;
     if (index < 0) return false;
-    std::swap(m_ConfigCleanData_Sub_Array[static_cast<std::size_t>(index) - 1],
-              m_ConfigCleanData_Sub_Array[static_cast<std::size_t>(index)]);
+    m_ConfigCleanData_Sub_Array.Exchange(static_cast<std::size_t>(index) - 1, static_cast<std::size_t>(index));
     return true;
 }
 
@@ -116,8 +105,7 @@ bool CPWCConfigCleanData::CleanParam_MoveDown(std::string name) {
     const int index = NameKey_2_Index(std::move(name));
     if (index == SubCleanItemCount_Get() - 1) return true;
     if (index < 0) return false;
-    std::swap(m_ConfigCleanData_Sub_Array[static_cast<std::size_t>(index)],
-              m_ConfigCleanData_Sub_Array[static_cast<std::size_t>(index) + 1]);
+    m_ConfigCleanData_Sub_Array.Exchange(static_cast<std::size_t>(index), static_cast<std::size_t>(index) + 1);
     return true;
 }
 
@@ -125,8 +113,7 @@ bool CPWCConfigCleanData::CleanParam_Add(std::string name) {
     if (CleanParam_Exist(name)) return QV_FAILURE();
     auto procedure = std::make_unique<CPWCConfigCleanData_Sub>();
     procedure->NameKey_Set(std::move(name));
-    m_ConfigCleanData_Sub_Array.push_back(procedure.get());
-    procedure.release();
+    m_ConfigCleanData_Sub_Array.Add(std::move(procedure));
     return true;
 }
 
@@ -136,8 +123,7 @@ bool CPWCConfigCleanData::CleanParam_Copy(int index) {
         m_ConfigCleanData_Sub_Array[static_cast<std::size_t>(index)]->Clone());
     if (copy == nullptr) return QV_FAILURE();
     copy->NameKey_Set(copy->NameKey_Get() + "_Copy");
-    m_ConfigCleanData_Sub_Array.push_back(copy.get());
-    copy.release();
+    m_ConfigCleanData_Sub_Array.Add(std::move(copy));
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "quorvel/support/copyout.h"
@@ -48,10 +47,7 @@ const CPWCSubOperationParam* StepOf(CSerialize_PWCConfigTool& tool, EPWCConfigCl
 bool NameKey_CopyOut(CSerialize_PWCConfigTool& tool, EPWCConfigCleanType type, int index, wchar_t* buffer, int& length,
                      const Site& site) {
     std::string name;
-    if (!tool.NameKey_Get(type, index, name)) return Fail(site);
-    const std::optional<std::wstring> wide = ToWide(name);
-    if (!wide) return Fail(site);
-    return CopyOut(*wide, buffer, length) || Fail(site);
+    return (tool.NameKey_Get(type, index, name) && CopyOutWide(name, buffer, length)) || Fail(site);
 }
 
 bool Check(const Site& site, bool ok) {

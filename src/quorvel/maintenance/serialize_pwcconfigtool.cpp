@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "quorvel/maintenance/stepkinds.h"
@@ -71,6 +72,17 @@ struct CSerialize_PWCConfigTool::Format {
     // clang-format on
 };
 
+struct CSerialize_PWCConfigTool::CopySet {
+    std::unique_ptr<CPWCConfigCleanData> operator()(const CPWCConfigCleanData& source) const {
+        auto set = std::make_unique<CPWCConfigCleanData>();
+        set->PWCConfigCleanType_Set(source.PWCConfigCleanType_Get());
+        for (CPWCConfigCleanData_Sub* procedure : source.ConfigCleanData_Sub_Array_Get()) {
+            if (!set->ConfigCleanData_Sub_Add(*procedure)) throw std::bad_alloc();
+        }
+        return set;
+    }
+};
+
 // Construction, copy and destruction
 
 CSerialize_PWCConfigTool::CSerialize_PWCConfigTool()
@@ -80,30 +92,11 @@ CSerialize_PWCConfigTool::CSerialize_PWCConfigTool()
     for (const EPWCConfigCleanType type : {EPWCConfigCleanType::Auto, EPWCConfigCleanType::Manual}) {
         auto set = std::make_unique<CPWCConfigCleanData>();
         set->PWCConfigCleanType_Set(type);
-        m_PWCConfigCleanData.push_back(set.get());
-        set.release();
+        m_PWCConfigCleanData.Add(std::move(set));
     }
 }
 
-CSerialize_PWCConfigTool::CSerialize_PWCConfigTool(const CSerialize_PWCConfigTool& other)
-    : CSerialize_Base(other),
-      m_PwcConfigToolCommon(other.m_PwcConfigToolCommon),
-      m_AvailableOperationList(other.m_AvailableOperationList) {
-    try {
-        for (const CPWCConfigCleanData* source : other.m_PWCConfigCleanData) {
-            auto set = std::make_unique<CPWCConfigCleanData>();
-            set->PWCConfigCleanType_Set(source->PWCConfigCleanType_Get());
-            for (CPWCConfigCleanData_Sub* procedure : source->ConfigCleanData_Sub_Array_Get()) {
-                if (!set->ConfigCleanData_Sub_Add(*procedure)) throw std::bad_alloc();
-            }
-            m_PWCConfigCleanData.push_back(set.get());
-            set.release();
-        }
-    } catch (...) {
-        Delete_ConfigCleanData();
-        throw;
-    }
-}
+CSerialize_PWCConfigTool::CSerialize_PWCConfigTool(const CSerialize_PWCConfigTool& other) = default;
 
 CSerialize_PWCConfigTool& CSerialize_PWCConfigTool::operator=(const CSerialize_PWCConfigTool& other) {
     if (this != &other) {
@@ -116,18 +109,7 @@ CSerialize_PWCConfigTool& CSerialize_PWCConfigTool::operator=(const CSerialize_P
     return *this;
 }
 
-CSerialize_PWCConfigTool::~CSerialize_PWCConfigTool() {
-    Delete_ConfigCleanData();
-}
-
-void CSerialize_PWCConfigTool::Clear_ConfigCleanData() {
-    for (CPWCConfigCleanData* set : m_PWCConfigCleanData) delete set;
-    m_PWCConfigCleanData.clear();
-}
-
-void CSerialize_PWCConfigTool::Delete_ConfigCleanData() {
-    Clear_ConfigCleanData();
-}
+CSerialize_PWCConfigTool::~CSerialize_PWCConfigTool() = default;
 
 // The file
 
@@ -171,7 +153,7 @@ bool CSerialize_PWCConfigTool::Write_AvailableOperationList(xml::Document& doc, 
 // number, the failure is passed up all the same, and the load fails once the rest has been read.
 
 bool CSerialize_PWCConfigTool::Read_PWCConfigCleanData_Array(xml::Node* node) {
-    Clear_ConfigCleanData();
+    m_PWCConfigCleanData.Clear();
     bool read = true;
     for (xml::Node* child : xml::Elements(node)) {
         if (xml::Name(child) == kSet) {
@@ -197,8 +179,7 @@ bool CSerialize_PWCConfigTool::Read_PWCConfigCleanData(xml::Node* node) {
             xml::Skip(child, xml::Unknown::NodeNameColon, QV_HERE);
         }
     }
-    m_PWCConfigCleanData.push_back(set.get());
-    set.release();
+    m_PWCConfigCleanData.Add(std::move(set));
     return read;
 }
 
@@ -303,7 +284,7 @@ const SPwcConfigToolCommon& CSerialize_PWCConfigTool::PwcConfigToolCommon_Get() 
 }
 
 const std::vector<CPWCConfigCleanData*>& CSerialize_PWCConfigTool::PWCConfigCleanData_Get() const {
-    return m_PWCConfigCleanData;
+    return m_PWCConfigCleanData.Items();
 }
 
 CPWCConfigCleanData& CSerialize_PWCConfigTool::PWCConfigCleanData_Get(EPWCConfigCleanType type) {
@@ -312,8 +293,7 @@ CPWCConfigCleanData& CSerialize_PWCConfigTool::PWCConfigCleanData_Get(EPWCConfig
     }
     auto set = std::make_unique<CPWCConfigCleanData>();
     set->PWCConfigCleanType_Set(type);
-    m_PWCConfigCleanData.push_back(set.get());
-    return *set.release();
+    return m_PWCConfigCleanData.Add(std::move(set));
 }
 
 const std::vector<EPWCOperationType>& CSerialize_PWCConfigTool::AvailableOperationList_Get() const {

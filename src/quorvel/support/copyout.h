@@ -31,12 +31,15 @@ bool CopyOut(const Source& source, T* buffer, int& count, IfTooSmall rule = IfTo
     return fits;
 }
 
-inline bool ElementBuffer_CopyOut(const int* source, int n, int* buffer, int& count) {
-    return CopyOut(std::span(source, static_cast<std::size_t>(n)), buffer, count);
-}
-
-inline bool WideBuffer_CopyOut(const wchar_t* source, int n, wchar_t* buffer, int& length) {
-    return CopyOut(std::span(source, static_cast<std::size_t>(n)), buffer, length);
+/// The rule of the lists of what is on offer: an empty one sets the count to 0 and succeeds whatever the buffer and
+/// count; any other goes by CopyOut, the count always set.
+template <class Source, class T>
+bool SupportList_CopyOut(const Source& list, T* buffer, int& count) {
+    if (std::empty(list)) {
+        count = 0;
+        return true;
+    }
+    return CopyOut(list, buffer, count);
 }
 
 /// Nothing for a text that is not UTF-8.

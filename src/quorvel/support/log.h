@@ -28,14 +28,27 @@ inline bool Fail(const Site& site, const char* text = "failure") {
     return false;
 }
 
-/// Keeps exceptions inside a flat function: gives the result of `body`, or logs "failure" and gives `fallback`.
-/// Needed wherever the body can allocate or throw; Serialize() and Deserialize() never throw.
+/// Keeps exceptions inside a flat function: gives the result of `body`, or `fallback` when it throws. Needed wherever
+/// the body can allocate or throw; Serialize() and Deserialize() never throw.
+///
+/// Given the flat function's site, a throw logs "failure" there, and a false from the body is the body's to log.
+/// Without a site nothing is logged: wrap the call in QV_CHECK, whose one record then stands for a throw and a false
+/// alike.
 template <class Result, class Body>
 Result Guard(const Site& site, Result fallback, Body body) {
     try {
         return body();
     } catch (...) {
         Fail(site);
+        return fallback;
+    }
+}
+
+template <class Result, class Body>
+Result Guard(Result fallback, Body body) noexcept {
+    try {
+        return body();
+    } catch (...) {
         return fallback;
     }
 }

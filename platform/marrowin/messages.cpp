@@ -4,12 +4,27 @@
 #include <new>
 #include <vector>
 
-namespace {
-
+/// Every queue that exists. A friend of CMessageQueue rather than MW_PostMessage itself, for a DLL cannot import a
+/// function that a class befriends.
 struct SPostOffice {
     std::mutex Mutex;  ///< Guards the list and the content of every queue.
     std::vector<CMessageQueue*> Queues;
+
+    bool Post(const SMessage& message) {
+        const std::lock_guard lock(Mutex);
+        try {
+            for (CMessageQueue* queue : Queues) {
+                queue->m_Messages.push_back(message);
+                queue->m_Arrived.notify_one();
+            }
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
 };
+
+namespace {
 
 SPostOffice& PostOffice() {
     static SPostOffice office;
@@ -19,16 +34,7 @@ SPostOffice& PostOffice() {
 }  // namespace
 
 bool MW_PostMessage(unsigned int message, std::uintptr_t wParam, std::intptr_t lParam) {
-    const std::lock_guard lock(PostOffice().Mutex);
-    try {
-        for (CMessageQueue* queue : PostOffice().Queues) {
-            queue->m_Messages.push_back({message, wParam, lParam});
-            queue->m_Arrived.notify_one();
-        }
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return PostOffice().Post({message, wParam, lParam});
 }
 
 CMessageQueue::CMessageQueue() {

@@ -30,7 +30,7 @@ public:
     std::optional<SMessage> Take(std::chrono::milliseconds timeout = {});
 
 private:
-    friend bool MW_PostMessage(unsigned int message, std::uintptr_t wParam, std::intptr_t lParam);
+    friend struct SPostOffice;  // which MW_PostMessage uses
 
     std::deque<SMessage> m_Messages;
     std::condition_variable m_Arrived;

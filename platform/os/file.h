@@ -1,7 +1,6 @@
 // Whole-file access. Every path is UTF-8 text, on every platform.
 #pragma once
 
-#include <compare>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -33,7 +32,10 @@ struct FileIdentity {
     unsigned long long Device = 0;
     unsigned long long Number = 0;
 
-    friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    friend bool operator<(const FileIdentity& a, const FileIdentity& b) {
+        return a.Device != b.Device ? a.Device < b.Device : a.Number < b.Number;
+    }
 };
 
 /// The identity of what a path leads to, links followed. Nothing at the path is an error that IsAbsent accepts.

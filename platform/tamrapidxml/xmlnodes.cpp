@@ -67,7 +67,9 @@ void PrintName(std::string& out, const rapidxml::xml_base<char>* item) {
     out += Name(item);
 }
 
-void PrintElement(std::string& out, const XmlNode* element, std::size_t indent) {
+// Recursive, once for each level: a document read from a file is no deeper than the parser allows, and one that a
+// serializer builds is as deep as its tables.
+void PrintElement(std::string& out, const XmlNode* element, std::size_t indent) {  // NOLINT(misc-no-recursion)
     out.append(indent, ' ').push_back('<');
     PrintName(out, element);
     for (const auto* attribute = element->first_attribute(); attribute; attribute = attribute->next_attribute()) {

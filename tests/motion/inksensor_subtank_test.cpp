@@ -6,7 +6,7 @@
 namespace test {
 namespace {
 
-TEST(InkSensor_SubTank, ReproducesTheSample) {
+TEST(InkSensorSubTank, ReproducesTheSample) {
     ExpectReproducesSample(CSerialize_InkSensor_SubTank());
 }
 
@@ -18,7 +18,7 @@ std::vector<SInkTankParam> Records() {
     return records;
 }
 
-TEST(InkSensor_SubTank, TheExtraValuesAreNotStored) {
+TEST(InkSensorSubTank, TheExtraValuesAreNotStored) {
     ASSERT_TRUE(StartSamplePrinter());
     ASSERT_EQ(Records().size(), 5U);
     EXPECT_EQ(Records()[4].ColorCode, EColorCode::W);
@@ -48,7 +48,7 @@ TEST(InkSensor_SubTank, TheExtraValuesAreNotStored) {
 }
 
 // Refused input used to leave the list empty in memory.
-TEST(InkSensor_SubTank, RefusedInputChangesNothing) {
+TEST(InkSensorSubTank, RefusedInputChangesNothing) {
     ASSERT_TRUE(StartSamplePrinter());
     const std::string before = ReadFile(SampleFile("InkSensor_SubTank.xml"));
     const SInkTankParam record{EColorCode::K, 1, 0, 0};
@@ -66,7 +66,7 @@ TEST(InkSensor_SubTank, RefusedInputChangesNothing) {
     EXPECT_EQ(log.Take(), Failures(1));
 }
 
-TEST(InkSensor_SubTank, Reading) {
+TEST(InkSensorSubTank, Reading) {
     LogCapture log;
     ASSERT_TRUE(Load(*QV_InkSensor_SubTank(),
                      "<a/><InkTankParam_Array><b/>"

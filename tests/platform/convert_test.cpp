@@ -1,3 +1,5 @@
+#include <cstdint>  // first: Boost's parameters.hpp uses uint8_t without including it
+
 #include <bit>
 #include <boost/convert/parameters.hpp>
 #include <climits>

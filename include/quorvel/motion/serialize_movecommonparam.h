@@ -149,7 +149,7 @@ protected:
 
 private:
     struct Format;
-    friend SAxisEnableParam* QV_MoveCommonParam_AxisEnableParam_Ref();
+    friend struct SAxisEnableParamAccess;  // for QV_MoveCommonParam_AxisEnableParam_Ref
 
     bool MotorMoveParam_Add(EMotorParamType type, const SMotorMoveParam& param);
     bool AxisSpeedFreqRange_Add(EMotorIdType motor, const SAxisSpeedFreqRange& range);

@@ -23,8 +23,6 @@ constexpr auto kPrinterCommonInfo = xml::Children("PrinterCommonInfo", xml::Unkn
     xml::Field("RipServerPrintPort", &SPrinterCommonInfo::RipServerPrintPort),
     xml::Field("MeasureHeight_BeforePrint", &SPrinterCommonInfo::MeasureHeight_BeforePrint));
 
-constexpr auto kPrinterName = xml::Value("PrinterName");
-
 constexpr auto kJobBitSupportList = xml::List("JobBitSupportList", xml::Unknown::ElementNameCamel, xml::kSubItem);
 
 constexpr auto kColorCountMode = xml::Attributes("SubItem", xml::Unknown::ElementNameCamel,

@@ -1,7 +1,12 @@
 #include "quorvel/motion/quorvel_o_movecommonparam.h"
 
+// A friend class rather than a friend function: a DLL cannot import a function that a class befriends.
+struct SAxisEnableParamAccess {
+    static SAxisEnableParam* Of(CSerialize_MoveCommonParam& param) { return &param.m_AxisEnableParam; }
+};
+
 SAxisEnableParam* QV_MoveCommonParam_AxisEnableParam_Ref() {
-    return &QV_MoveCommonParam()->m_AxisEnableParam;
+    return SAxisEnableParamAccess::Of(*QV_MoveCommonParam());
 }
 
 bool QV_MoveCommonParam_AxisEnableParam_Get(SAxisEnableParam& enable) {

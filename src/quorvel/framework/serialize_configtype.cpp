@@ -51,6 +51,15 @@ const std::string& DisplayName(const ConfigTypeEntry& entry) {
     return entry.second.String_Get(OX_NoneImportProperty_LanguageType_Get());
 }
 
+/// Makes a profile directory and the folders above it; a failure is logged in the caller's name.
+bool CreateProfileDirectory(const std::string& directory, const Site& site) {
+    boost::system::error_code error;
+    fs::create_directories(ToPath(directory), error);
+    if (!error) return true;
+    tolvane::Log(site, tolvane::Severity::Error, "can not create ", directory, " : ", error.message());
+    return Fail(site);
+}
+
 }  // namespace
 
 struct CSerialize_ConfigType::Format {
@@ -308,13 +317,7 @@ bool CSerialize_ConfigType::IsDirectoryName_Taken(const std::string& directoryNa
 
 bool CSerialize_ConfigType::ConfigType_Add(std::string directoryName) {
     const std::string directory = ConfigType_FullDirectory_Get(directoryName);
-    boost::system::error_code error;
-    fs::create_directories(ToPath(directory), error);
-    if (error) {
-        QV_ERROR("can not create ", directory, " : ", error.message());
-        return QV_FAILURE();
-    }
-    return QV_CHECK(Copy_CurrentConfigFile_2_Certain(directory));
+    return CreateProfileDirectory(directory, QV_HERE) && QV_CHECK(Copy_CurrentConfigFile_2_Certain(directory));
 }
 
 bool CSerialize_ConfigType::ConfigType_Remove(std::string directoryName) {
@@ -337,13 +340,7 @@ bool CSerialize_ConfigType::ConfigType_Remove(std::string directoryName) {
 bool CSerialize_ConfigType::ConfigType_Current_2_Store(std::string directoryName) {
     if (directoryName.empty()) return true;
     const std::string directory = ConfigType_FullDirectory_Get(directoryName);
-    boost::system::error_code error;
-    fs::create_directories(ToPath(directory), error);
-    if (error) {
-        QV_ERROR("can not create ", directory, " : ", error.message());
-        return QV_FAILURE();
-    }
-    return QV_CHECK(Copy_CurrentConfigFile_2_Certain(directory));
+    return CreateProfileDirectory(directory, QV_HERE) && QV_CHECK(Copy_CurrentConfigFile_2_Certain(directory));
 }
 
 bool CSerialize_ConfigType::ConfigType_Store_2_Current(std::string directoryName) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -166,7 +165,6 @@ private:
     /// How many colours before c carry its ink; -1 when that cannot be told.
     int ColorOccurIndex_Get(int c) const;
     /// The ink of the unit at a position of the unit list.
-    bool InkAt(std::size_t position, SDetailRipColorInfo& ink) const;
 
     std::string m_ColorInfoString;
     std::string m_Key;

@@ -27,7 +27,7 @@ public:
     const SBufferData<SInkTankParam>& InkTankParamList_Get();
     bool InkTankParamList_Get(SInkTankParam* buffer, int& count);
     /// Replaces the list and saves. A negative count, or a null array with a positive count, is refused and changes
-    /// nothing.
+    /// nothing; so are records that cannot be copied: the old list stays, in memory and in the file.
     bool InkTankParamList_Set(const SInkTankParam* records, int count);
 
 protected:

@@ -41,7 +41,8 @@ public:
     /// Hold nothing and do nothing.
     CMotorParamStorage();
     CMotorParamStorage& operator=(const CMotorParamStorage& other);
-    ~CMotorParamStorage();
+    // Defined in the library, which exports it.
+    ~CMotorParamStorage();  // NOLINT(performance-trivially-destructible)
 
     /// The parameter set of that type, with its motor and its acceleration time in units of 10 ns. False, with a
     /// record and `param` unchanged, when the set is not stored or its acceleration time (beyond 21474 ms either

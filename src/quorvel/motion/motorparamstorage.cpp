@@ -75,7 +75,7 @@ CMotorParamProcessor::CMotorParamProcessor(const SMotorParam& param) : m_MotorPa
 CMotorParamProcessor& CMotorParamProcessor::operator=(const CMotorParamProcessor& other) = default;
 
 CMotorParamStorage::CMotorParamStorage() = default;
-CMotorParamStorage& CMotorParamStorage::operator=(const CMotorParamStorage& other) = default;
+CMotorParamStorage& CMotorParamStorage::operator=(const CMotorParamStorage&) = default;
 CMotorParamStorage::~CMotorParamStorage() = default;
 
 bool CMotorParamProcessor::MotorParam_Set(const SMotorParam& param) {

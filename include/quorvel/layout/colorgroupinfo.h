@@ -43,7 +43,8 @@ class QV_API CColorGroupInfo {
 public:
     /// No units; one middle-feathering style, None.
     CColorGroupInfo();
-    CColorGroupInfo(const CColorGroupInfo& other);
+    /// Inline, so not exported. The copy shares nothing with its source.
+    CColorGroupInfo(const CColorGroupInfo& other) = default;
     /// The target shares nothing with its source.
     CColorGroupInfo& operator=(const CColorGroupInfo& other);
     ~CColorGroupInfo();

@@ -10,7 +10,6 @@ public:
     CSerialize_ZAxisParam();
     CSerialize_ZAxisParam(const CSerialize_ZAxisParam& other);
     CSerialize_ZAxisParam& operator=(const CSerialize_ZAxisParam& other);
-    ~CSerialize_ZAxisParam() override;
 
     /// Whether the heads can be raised and lowered at all. False by default.
     bool Exist_HeadUpDown_Get();

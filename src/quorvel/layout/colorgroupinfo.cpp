@@ -125,7 +125,6 @@ struct CColorGroupInfo::Format {
 };
 
 CColorGroupInfo::CColorGroupInfo() = default;
-CColorGroupInfo::CColorGroupInfo(const CColorGroupInfo& other) = default;
 CColorGroupInfo& CColorGroupInfo::operator=(const CColorGroupInfo& other) = default;
 CColorGroupInfo::~CColorGroupInfo() = default;
 

@@ -25,7 +25,6 @@ struct CSerialize_ZAxisParam::Format {
 CSerialize_ZAxisParam::CSerialize_ZAxisParam() = default;
 CSerialize_ZAxisParam::CSerialize_ZAxisParam(const CSerialize_ZAxisParam& other) = default;
 CSerialize_ZAxisParam& CSerialize_ZAxisParam::operator=(const CSerialize_ZAxisParam& other) = default;
-CSerialize_ZAxisParam::~CSerialize_ZAxisParam() = default;
 
 std::string CSerialize_ZAxisParam::XmlFileName() {
     return "ZAxisParam.xml";

@@ -268,6 +268,31 @@ TEST(ColorGroup, ConsistencyGivesEachHeadTheUnitsOfTheFirstColourWithItsInk) {
     EXPECT_EQ(int{group.UnitInfoList_Get()[1].UnitId}, 9);
 }
 
+TEST(ColorGroup, ConsistencyNeedsOnlyTheLineOfAHeadThatAnEarlierColourMatches) {
+    LoadCart();
+    // Unit 7 lies on line 0 but is no cart unit.
+    ASSERT_TRUE(Load(*QV_HeadLayoutInfo(),
+                     "<HeadLayoutInfo_Array><SubItem LineIndex='0' UnitId='1'/>"
+                     "<SubItem LineIndex='0' UnitId='2'/><SubItem LineIndex='0' UnitId='3'/>"
+                     "<SubItem LineIndex='0' UnitId='7'/></HeadLayoutInfo_Array>"));
+    // Colour 1's head 1 is unit 7; colour 0's head 1, unit 2, has colour 1's ink, split and line, and is taken.
+    CColorGroupInfo group = Group({U(0, 0, 0, 1), U(0, 1, 0, 2), U(1, 0, 0, 2), U(1, 1, 0, 7)});
+    LogCapture log;
+    ASSERT_TRUE(group.ColorConsistency());
+    EXPECT_THAT(log.Take(), ElementsAre());
+    std::vector<std::vector<int>> rebuilt;
+    for (const SColorGroupUnitInfo& unit : group.UnitInfoList_Get())
+        rebuilt.push_back({unit.ColorIndex, unit.HeadIndex, unit.UnitId});
+    EXPECT_THAT(rebuilt,
+                ElementsAre(ElementsAre(0, 0, 1), ElementsAre(0, 1, 2), ElementsAre(1, 0, 2), ElementsAre(1, 1, 2)));
+
+    // With no earlier match its own ink is needed: colour 0 is C here, and unit 7 is no cart unit.
+    group = Group({U(0, 0, 0, 3), U(0, 1, 0, 3), U(1, 0, 0, 2), U(1, 1, 0, 7)});
+    EXPECT_FALSE(group.ColorConsistency());
+    EXPECT_THAT(log.Take(), ElementsAre("unitId = 7", "failure"));
+    EXPECT_EQ(int{group.UnitInfoList_Get()[3].UnitId}, 7);
+}
+
 TEST(ColorGroup, ContainsTheColoursOfAColourSet) {
     using C = EColorCode;
     EXPECT_TRUE(CColorGroupInfo::IsContain({C::K, C::C}, {C::C, C::M, C::K}));

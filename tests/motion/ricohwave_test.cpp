@@ -62,8 +62,8 @@ TEST(RicohWave, SegmentEditsStayInMemory) {
                      "<WaveData><StartVoltage>3</StartVoltage></WaveData></WaveData_List>"));
     const std::string before = ReadFile(FileOf(*QV_RicohWave()));
     CSerialize_RicohWave& wave = *QV_RicohWave();
-    const CSerialize_RicohWave original = wave;
-    const auto starts = [](const CSerialize_RicohWave& w) {
+    CSerialize_RicohWave original = wave;
+    const auto starts = [](CSerialize_RicohWave& w) {
         std::vector<float> values;
         for (int i = 0; i < w.WaveData_Count(); ++i) values.push_back(w.WaveData_Get(i).StartVoltage);
         return values;

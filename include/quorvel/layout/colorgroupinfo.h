@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,8 @@ class QV_API CColorGroupInfo {
 public:
     /// No units; one middle-feathering style, None.
     CColorGroupInfo();
-    CColorGroupInfo(const CColorGroupInfo& other);
+    /// Inline, so not exported. The copy shares nothing with its source.
+    CColorGroupInfo(const CColorGroupInfo& other) = default;
     /// The target shares nothing with its source.
     CColorGroupInfo& operator=(const CColorGroupInfo& other);
     ~CColorGroupInfo();
@@ -166,7 +166,6 @@ private:
     /// How many colours before c carry its ink; -1 when that cannot be told.
     int ColorOccurIndex_Get(int c) const;
     /// The ink of the unit at a position of the unit list.
-    bool InkAt(std::size_t position, SDetailRipColorInfo& ink) const;
 
     std::string m_ColorInfoString;
     std::string m_Key;

@@ -18,12 +18,14 @@ QV_API bool QV_Pattern_UnitIdList_Get(int colorIndex, int* unitIds, int& count);
 /// See QV_Pattern_UnitId2UnitName_2. A buffer that is too small gives false with the length unchanged, after "buffer is
 /// too small."; a unit without a name gives false with the length unchanged.
 QV_API bool QV_Pattern_UnitId2UnitName(int unitId, char* name, int& length);
-/// The ink of the colour's first unit; None when the colour has no units or the cart lacks the unit.
+/// The ink of the colour's first unit; None when the colour has no units or the cart lacks the unit. A first unit id
+/// of -1 stands for no unit, and is not looked up among the cart units.
 QV_API EColorCode QV_Pattern_ColorCode_ByIndex(int colorIndex);
 /// The colour index of the cart's first unit of that ink; -1 when that unit is not in the group, even if a later unit
-/// of the ink is.
+/// of the ink is. A first unit id of -1 stands for no unit, and is not looked up in the group.
 QV_API int QV_Pattern_ColorIndex_ByCode(EColorCode colour);
-/// The name of the colour's first cart unit: K2. The buffer is handled as by QV_Pattern_UnitId2UnitName.
+/// The name of the colour's first cart unit: K2. The buffer is handled as by QV_Pattern_UnitId2UnitName. A first unit
+/// id of -1 stands for no unit: false, with the length unchanged.
 QV_API bool QV_Pattern_ColorName_Get(int colorIndex, char* name, int& length);
 /// The inks of the group's units, each once, ascending. A buffer that is too small gives false and the count needed;
 /// without the group or with a unit that the cart lacks, false with the count unchanged.

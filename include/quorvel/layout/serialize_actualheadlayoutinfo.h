@@ -23,16 +23,21 @@ static_assert(sizeof(SActualHeadLayoutInfo_Unit) == 16);
 /// and throws an int (0) when nothing matches, after a record.
 class QV_API CSerialize_ActualHeadLayoutInfo : public CSerialize_Base {
 public:
-    int GroupCount_Get() const;
-    int HeadCount_Get(int groupIndex) const;
-    int UnitCount_Get(int groupIndex, int headIndex) const;
+    CSerialize_ActualHeadLayoutInfo();
+    CSerialize_ActualHeadLayoutInfo(const CSerialize_ActualHeadLayoutInfo& other);
+    CSerialize_ActualHeadLayoutInfo& operator=(const CSerialize_ActualHeadLayoutInfo& other);
+    ~CSerialize_ActualHeadLayoutInfo() override;
+
+    int GroupCount_Get();
+    int HeadCount_Get(int groupIndex);
+    int UnitCount_Get(int groupIndex, int headIndex);
 
     /// Throws for a place without a record.
-    int UnitId_Get(int groupIndex, int headIndex, int unitIndex) const;
+    int UnitId_Get(int groupIndex, int headIndex, int unitIndex);
     /// Throws for an unknown unit, after "unitId = " and the identifier. Valid until the next load.
-    const SActualHeadLayoutInfo_Unit& UnitInfo_Get(int unitId) const;
+    const SActualHeadLayoutInfo_Unit& UnitInfo_Get(int unitId);
     /// Replaces the list by the units of a group, in list order; true.
-    bool GroupIndex_2_UnitIdList(int groupIndex, std::vector<int>& unitIds) const;
+    bool GroupIndex_2_UnitIdList(int groupIndex, std::vector<int>& unitIds);
 
 protected:
     std::string XmlFileName() override;
@@ -45,10 +50,9 @@ private:
 
     /// Appends to what the list holds.
     bool Read_Layout_Pattern_Array(tam::XmlNode* node);
-    bool Write_Layout_Pattern_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_Layout_Pattern_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_LayoutInfo_Unit(tam::XmlNode* node);
-    bool Write_LayoutInfo_Unit(tam::XmlDocument& doc, tam::XmlNode* parent,
-                               const SActualHeadLayoutInfo_Unit& info) const;
+    bool Write_LayoutInfo_Unit(tam::XmlDocument& doc, tam::XmlNode* parent, const SActualHeadLayoutInfo_Unit& info);
 
     std::vector<SActualHeadLayoutInfo_Unit> m_LayoutInfo;
 };

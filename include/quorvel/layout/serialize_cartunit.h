@@ -33,6 +33,11 @@ static_assert(sizeof(SCartUnitInfo) == 32);
 /// int (0) for an identifier that no record has, after logging "unitId = " and the identifier.
 class QV_API CSerialize_CartUnit : public CSerialize_Base {
 public:
+    CSerialize_CartUnit();
+    CSerialize_CartUnit(const CSerialize_CartUnit& other);
+    CSerialize_CartUnit& operator=(const CSerialize_CartUnit& other);
+    ~CSerialize_CartUnit() override;
+
     const SCartHeadBaseInfo& CartHeadBaseInfo_Get() const;
     bool CartHeadBaseInfo_Set(const SCartHeadBaseInfo& info);
 
@@ -48,12 +53,12 @@ public:
 
     int UnitCount() const;
     /// In list order. A buffer that is too small gives false and leaves the count as it was.
-    bool AllUnitId_Get(int* ids, int& count) const;
+    bool AllUnitId_Get(int* ids, int& count);
 
     /// None for an unknown unit, without a record.
-    EColorCode ColorCode_ByUnitId(int unitId) const;
+    EColorCode ColorCode_ByUnitId(int unitId);
     /// Throws for an unknown unit.
-    EColorCode RipColorInfo_ByUnitId(int unitId) const;
+    EColorCode RipColorInfo_ByUnitId(int unitId);
 
     /// Without `save` only memory changes, to be written by the next save (QV_CartInfo_Save2File or any setter).
     bool ColorCode_Set(int unitId, EColorCode colour, bool save);
@@ -61,23 +66,23 @@ public:
     bool YOffset_Update(int unitId, double delta_mm, bool save);
 
     /// The colour's text and the name suffix, if any: K2. Throws for an unknown unit.
-    std::string UnitId2ColorName(int unitId) const;
-    std::wstring UnitId2ColorNameW(int unitId) const;
+    std::string UnitId2ColorName(int unitId);
+    std::wstring UnitId2ColorNameW(int unitId);
 
     /// -1, with a record, for an empty list.
-    int MaxUnitId_Get() const;
+    int MaxUnitId_Get();
     /// The first unit of that colour in list order; -1, with "colorCode = " and the colour, if none has it.
-    int FirstUnitId_ByColorCode(EColorCode colour) const;
+    int FirstUnitId_ByColorCode(EColorCode colour);
 
     /// The spread of the units' X offsets, in mm. 0.0, with a record, for an empty list, as for the two below.
-    double MaxOffset_X_mm_Get() const;
-    double UnitYOffset_Front2Back_mm_Max_Get() const;
-    double UnitYOffset_Front2Back_mm_Min_Get() const;
+    double MaxOffset_X_mm_Get();
+    double UnitYOffset_Front2Back_mm_Max_Get();
+    double UnitYOffset_Front2Back_mm_Min_Get();
 
     /// UnitNozzleLength / UnitYResolution * 25.4 mm; infinite or NaN when the resolution is 0.
-    double UnitLength_mm_Get() const;
+    double UnitLength_mm_Get();
     /// UnitCount * UnitYResolution, in dots per inch; 0, with a record, if that does not fit an int.
-    int HeadResolution_Y_Get() const;
+    int HeadResolution_Y_Get();
 
 protected:
     std::string XmlFileName() override;
@@ -88,15 +93,14 @@ private:
     struct Format;
 
     bool Read_CartHeadBaseInfo(tam::XmlNode* node);
-    bool Write_CartHeadBaseInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_CartHeadBaseInfo(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_CartUnitInfoArray(tam::XmlNode* node);
-    bool Write_CartUnitInfoArray(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_CartUnitInfoArray(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_CartUnitInfo(tam::XmlNode* node);
-    bool Write_CartUnitInfo(const SCartUnitInfo& info, tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_CartUnitInfo(const SCartUnitInfo& info, tam::XmlDocument& doc, tam::XmlNode* parent);
 
     /// Overwrites the record of info.UnitId, or appends it. Saves nothing.
     bool CartUnitInfo_Set_ByUnitId(const SCartUnitInfo& info);
-    SCartUnitInfo* Find(int unitId);
 
     SCartHeadBaseInfo m_CartHeadBaseInfo{};
     std::vector<SCartUnitInfo> m_CartUnitInfo;

@@ -24,24 +24,29 @@ static_assert(sizeof(SHeadLayoutInfo) == 16);
 /// record.
 class QV_API CSerialize_HeadLayoutInfo : public CSerialize_Base {
 public:
-    /// Valid until the next load.
-    const std::vector<SHeadLayoutInfo>& HeadLayoutInfoList_Get() const;
+    CSerialize_HeadLayoutInfo();
+    CSerialize_HeadLayoutInfo(const CSerialize_HeadLayoutInfo& other);
+    CSerialize_HeadLayoutInfo& operator=(const CSerialize_HeadLayoutInfo& other);
+    ~CSerialize_HeadLayoutInfo() override;
 
-    int LineCount_Get() const;
-    int HeadCount_Get(int lineIndex) const;
-    int UnitCount_Get(int lineIndex, int headIndex) const;
+    /// Valid until the next load.
+    const std::vector<SHeadLayoutInfo>& HeadLayoutInfoList_Get();
+
+    int LineCount_Get();
+    int HeadCount_Get(int lineIndex);
+    int UnitCount_Get(int lineIndex, int headIndex);
 
     /// Throw for an unknown unit, after "unitId = " and the identifier.
-    int LineIndex_ByUnitId(int unitId) const;
-    const SHeadLayoutInfo& HeadLayoutInfo_Get(int unitId) const;
+    int LineIndex_ByUnitId(int unitId);
+    const SHeadLayoutInfo& HeadLayoutInfo_Get(int unitId);
     /// Throws for a place without a record.
-    const SHeadLayoutInfo& HeadLayoutInfo_Get(int lineIndex, int headIndex, int unitIndex) const;
+    const SHeadLayoutInfo& HeadLayoutInfo_Get(int lineIndex, int headIndex, int unitIndex);
 
     /// The records of a line, in list order. A buffer that is too small gives false and the count needed, without a
     /// record.
-    bool LineInfo_Get(int lineIndex, SHeadLayoutInfo* infos, int& count) const;
+    bool LineInfo_Get(int lineIndex, SHeadLayoutInfo* infos, int& count);
     /// Replaces the list by the units of a line, in list order, repeats kept. False for a negative line.
-    bool UnitIdList_ByLineIndex(int lineIndex, std::vector<int>& unitIds) const;
+    bool UnitIdList_ByLineIndex(int lineIndex, std::vector<int>& unitIds);
 
 protected:
     std::string XmlFileName() override;
@@ -51,11 +56,14 @@ protected:
 private:
     struct Format;
 
+    /// Frees the record list; true.
+    bool Release();
+
     /// Appends to what the list holds.
     bool Read_HeadLayoutInfo_Array(tam::XmlNode* node);
-    bool Write_HeadLayoutInfo_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_HeadLayoutInfo_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_HeadLayoutInfo(tam::XmlNode* node, std::vector<SHeadLayoutInfo>& list);
-    bool Write_HeadLayoutInfo(tam::XmlDocument& doc, tam::XmlNode* parent, const SHeadLayoutInfo& info) const;
+    bool Write_HeadLayoutInfo(tam::XmlDocument& doc, tam::XmlNode* parent, const SHeadLayoutInfo& info);
 
     std::vector<SHeadLayoutInfo> m_HeadLayoutInfoList;
 };

@@ -27,16 +27,21 @@ struct SInkChannelConfig {
 /// A configuration index outside the list throws std::out_of_range.
 class QV_API CSerialize_InkChannelConfig : public CSerialize_Base {
 public:
-    int ConfigCount_Get() const;
+    CSerialize_InkChannelConfig();
+    CSerialize_InkChannelConfig(const CSerialize_InkChannelConfig& other);
+    CSerialize_InkChannelConfig& operator=(const CSerialize_InkChannelConfig& other);
+    ~CSerialize_InkChannelConfig() override;
+
+    int ConfigCount_Get();
     /// As wide text. A buffer that is too small gives false and the length needed.
-    bool ConfigName_Get(int configIndex, wchar_t* name, int& length) const;
+    bool ConfigName_Get(int configIndex, wchar_t* name, int& length);
     /// The number of channels over the number on head 0, truncated; 0, with a record, when head 0 has none.
-    int HeadCount_Get(int configIndex) const;
+    int HeadCount_Get(int configIndex);
     /// The number of channels on that head.
-    int UnitCount_Get(int configIndex, int headIndex) const;
+    int UnitCount_Get(int configIndex, int headIndex);
     /// The first channel at the place. Throws an int (0), after a record, when there is none. Valid until the next
     /// load.
-    const SInkChannelInfo& InkChannelInfo_Get(int configIndex, int headIndex, int unitIndex) const;
+    const SInkChannelInfo& InkChannelInfo_Get(int configIndex, int headIndex, int unitIndex);
 
 protected:
     std::string XmlFileName() override;
@@ -50,13 +55,10 @@ private:
     bool Read_InkChannelConfig(tam::XmlNode* node);
     bool Read_InkChannelConfig_Attribute(tam::XmlNode* node, SInkChannelConfig& config);
     bool Read_InkChannelInfo(tam::XmlNode* node, SInkChannelConfig& config);
-    bool Write_InkChannelConfig_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
-    bool Write_InkChannelConfig(tam::XmlDocument& doc, tam::XmlNode* parent, const SInkChannelConfig& config) const;
-    bool Write_InkChannelConfig_Attribute(tam::XmlDocument& doc, tam::XmlNode* node,
-                                          const SInkChannelConfig& config) const;
-    bool Write_InkChannelInfo(tam::XmlDocument& doc, tam::XmlNode* parent, const SInkChannelInfo& info) const;
-
-    const SInkChannelConfig& Config(int configIndex) const;
+    bool Write_InkChannelConfig_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
+    bool Write_InkChannelConfig(tam::XmlDocument& doc, tam::XmlNode* parent, const SInkChannelConfig& config);
+    bool Write_InkChannelConfig_Attribute(tam::XmlDocument& doc, tam::XmlNode* node, const SInkChannelConfig& config);
+    bool Write_InkChannelInfo(tam::XmlDocument& doc, tam::XmlNode* parent, const SInkChannelInfo& info);
 
     std::vector<SInkChannelConfig> m_InkChannelConfigList;
 };

@@ -20,6 +20,7 @@ class QV_API CMotorParamProcessor {
 public:
     CMotorParamProcessor();
     explicit CMotorParamProcessor(const SMotorParam& param);
+    CMotorParamProcessor& operator=(const CMotorParamProcessor& other);
 
     bool MotorParam_Set(const SMotorParam& param);
     bool MotorParam_Get(SMotorParam& param) const;
@@ -37,6 +38,12 @@ private:
 /// origin, one below 0 toward it, and a distance of 0 gives direction 1.
 class QV_API CMotorParamStorage {
 public:
+    /// Hold nothing and do nothing.
+    CMotorParamStorage();
+    CMotorParamStorage& operator=(const CMotorParamStorage& other);
+    // Defined in the library, which exports it.
+    ~CMotorParamStorage();  // NOLINT(performance-trivially-destructible)
+
     /// The parameter set of that type, with its motor and its acceleration time in units of 10 ns. False, with a
     /// record and `param` unchanged, when the set is not stored or its acceleration time (beyond 21474 ms either
     /// way) does not fit.

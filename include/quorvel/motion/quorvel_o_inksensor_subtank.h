@@ -7,6 +7,7 @@
 extern "C" {
 
 QV_API bool QV_InkSensor_SubTank_InkTankParamList_Get(SInkTankParam* buffer, int& count);
-/// A negative count, or a null array with a positive count, is refused and changes nothing.
+/// A negative count, a null array with a positive count, or records that cannot be copied are refused and change
+/// nothing: the old list stays.
 QV_API bool QV_InkSensor_SubTank_InkTankParamList_Set(const SInkTankParam* records, int count);
 }

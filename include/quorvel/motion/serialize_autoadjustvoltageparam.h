@@ -39,24 +39,29 @@ static_assert(sizeof(SAutoVoltageParam_Epson) == 32);
 /// voltage curve switch and the head tables can be set; the rest comes from the file.
 class QV_API CSerialize_AutoAdjustVoltageParam : public CSerialize_Base {
 public:
+    CSerialize_AutoAdjustVoltageParam();
+    CSerialize_AutoAdjustVoltageParam(const CSerialize_AutoAdjustVoltageParam& other);
+    CSerialize_AutoAdjustVoltageParam& operator=(const CSerialize_AutoAdjustVoltageParam& other);
+    ~CSerialize_AutoAdjustVoltageParam() override;
+
     /// False by default.
-    bool Enable_Get() const;
-    bool UseVoltageCurve_Get() const;
+    bool Enable_Get();
+    bool UseVoltageCurve_Get();
     bool UseVoltageCurve_Set(bool use);
     /// 1 by default.
-    int MultipleCountOfVoltage_Get() const;
-    int LoopTime_Ready_ms_Get() const;
-    int LoopTime_Printing_ms_Get() const;
+    int MultipleCountOfVoltage_Get();
+    int LoopTime_Ready_ms_Get();
+    int LoopTime_Printing_ms_Get();
 
     /// Good until the next change or load.
-    const SBufferData<SHeadBaseVoltage>& HeadBaseVoltageList_Get() const;
+    const SBufferData<SHeadBaseVoltage>& HeadBaseVoltageList_Get();
     /// Replaces the offsets of the head, which is appended if it has none, and saves. A count of 0 or below stores an
     /// empty table; a null array with a positive count is refused.
-    bool HeadBaseVoltage_Set(int headId, const SVoltage_VS_Offset* offsets, int count);
+    bool HeadBaseVoltage_Set(int headId, SVoltage_VS_Offset* offsets, int count);
     /// The offsets of the head, as a list getter gives them. A head without a table gives none and true.
-    bool HeadBaseVoltage_Get(int headId, SVoltage_VS_Offset* buffer, int& count) const;
+    bool HeadBaseVoltage_Get(int headId, SVoltage_VS_Offset* buffer, int& count);
 
-    const SAutoVoltageParam_Epson& AutoVoltageParam_Epson_Get() const;
+    const SAutoVoltageParam_Epson& AutoVoltageParam_Epson_Get();
 
 protected:
     std::string XmlFileName() override;
@@ -65,6 +70,9 @@ protected:
 
 private:
     struct Format;
+
+    /// Frees the head tables; true.
+    bool Release();
 
     bool m_Enable = false;
     bool m_UseVoltageCurve = false;

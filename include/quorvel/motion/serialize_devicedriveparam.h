@@ -16,19 +16,24 @@ struct SDeviceDriveParam_Single {
 /// signal. A missing file leaves the defaults. Only the printing-signal output can be set.
 class QV_API CSerialize_DeviceDriveParam : public CSerialize_Base {
 public:
+    CSerialize_DeviceDriveParam();
+    CSerialize_DeviceDriveParam(const CSerialize_DeviceDriveParam& other);
+    CSerialize_DeviceDriveParam& operator=(const CSerialize_DeviceDriveParam& other);
+    ~CSerialize_DeviceDriveParam() override;
+
     /// False by default.
-    bool DisplayAsCheckBox_Get() const;
-    std::string GroupName_Get() const;
+    bool DisplayAsCheckBox_Get();
+    std::string GroupName_Get();
     /// 4 by default.
-    int ControlColumnCount_Get() const;
+    int ControlColumnCount_Get();
     /// The output numbers in order. Unlike other list getters, a count that is too small is left as it was.
-    bool DriveParamIndexList_Get(int* buffer, int& count) const;
+    bool DriveParamIndexList_Get(int* buffer, int& count);
     /// The name of the first output of that number, as a text getter gives it. False, with the length unchanged, if
     /// no output has the number.
-    bool DriveIndex_2_DisplayName(int driveIndex, char* buffer, int& length) const;
+    bool DriveIndex_2_DisplayName(int driveIndex, char* buffer, int& length);
 
     /// -1, none, by default.
-    int PrintingSignal_output_Get() const;
+    int PrintingSignal_output_Get();
     bool PrintingSignal_output_Set(int output);
 
 protected:

@@ -18,11 +18,16 @@ static_assert(sizeof(SInkTankParam) == 16);
 /// "InkSensor_SubTank.xml": the sub-tank sensor of each ink. A missing file gives an empty list; loading replaces it.
 class QV_API CSerialize_InkSensor_SubTank : public CSerialize_Base {
 public:
+    CSerialize_InkSensor_SubTank();
+    CSerialize_InkSensor_SubTank(const CSerialize_InkSensor_SubTank& other);
+    CSerialize_InkSensor_SubTank& operator=(const CSerialize_InkSensor_SubTank& other);
+    ~CSerialize_InkSensor_SubTank() override;
+
     /// Good until the next change or load.
-    const SBufferData<SInkTankParam>& InkTankParamList_Get() const;
-    bool InkTankParamList_Get(SInkTankParam* buffer, int& count) const;
+    const SBufferData<SInkTankParam>& InkTankParamList_Get();
+    bool InkTankParamList_Get(SInkTankParam* buffer, int& count);
     /// Replaces the list and saves. A negative count, or a null array with a positive count, is refused and changes
-    /// nothing.
+    /// nothing; so are records that cannot be copied: the old list stays, in memory and in the file.
     bool InkTankParamList_Set(const SInkTankParam* records, int count);
 
 protected:
@@ -32,9 +37,6 @@ protected:
     bool Read_SubNode(tam::XmlNode* node) override;
 
 private:
-    bool Read_InkTankParam_Array(tam::XmlNode* node);
-    bool Read_InkTankParam(tam::XmlNode* node);
-
     SBufferData<SInkTankParam> m_InkTankParamList;
 };
 

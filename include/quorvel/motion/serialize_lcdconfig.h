@@ -104,13 +104,18 @@ static_assert(sizeof(SLcdKey_vs_LcdDataType) == 8);
 /// not fit its mode, loading sets the mode's own and saves the file at once.
 class QV_API CSerialize_LCDConfig : public CSerialize_Base {
 public:
-    ELcdMode LcdMode_Get() const;
+    CSerialize_LCDConfig();
+    CSerialize_LCDConfig(const CSerialize_LCDConfig& other);
+    CSerialize_LCDConfig& operator=(const CSerialize_LCDConfig& other);
+    ~CSerialize_LCDConfig() override;
+
+    ELcdMode LcdMode_Get();
     /// Also sets the mode's own row addresses, 0x80, 0x90, 0xA0 and 0xB0 as far as it has rows, and saves. A mode
     /// without a text is refused.
     bool LcdMode_Set(ELcdMode mode);
 
     /// Only stored and reported.
-    int RowAddressCount_Get() const;
+    int RowAddressCount_Get();
     /// One display address a row. Good until the next change or load.
     const SBufferData<int>& StartAddressList_Get() const;
     /// The number of display rows, that is of start addresses.
@@ -130,7 +135,7 @@ protected:
 private:
     struct Format;
 
-    bool Check_LcdMode() const;
+    bool Check_LcdMode();
 
     ELcdMode m_LcdMode = ELcdMode::None;
     SBufferData<int> m_StartAddressList;

@@ -119,27 +119,32 @@ extern "C" QV_API SAxisEnableParam* QV_MoveCommonParam_AxisEnableParam_Ref();
 /// the one of the same key, in its place.
 class QV_API CSerialize_MoveCommonParam : public CSerialize_Base {
 public:
+    CSerialize_MoveCommonParam();
+    CSerialize_MoveCommonParam(const CSerialize_MoveCommonParam& other);
+    CSerialize_MoveCommonParam& operator=(const CSerialize_MoveCommonParam& other);
+    ~CSerialize_MoveCommonParam() override;
+
     /// False, with a record and `param` unchanged, if there is no such set.
-    bool MotorMoveParam_Get(EMotorParamType type, SMotorMoveParam& param) const;
+    bool MotorMoveParam_Get(EMotorParamType type, SMotorMoveParam& param);
     /// Replaces the set of that type in its place, or appends it. `param` is not changed.
     bool MotorMoveParam_Set(EMotorParamType type, SMotorMoveParam& param);
 
     /// False, without a record and with `range` unchanged, if the motor has no range.
-    bool AxisSpeedFreqRange_Get(EMotorIdType motor, SAxisSpeedFreqRange& range) const;
+    bool AxisSpeedFreqRange_Get(EMotorIdType motor, SAxisSpeedFreqRange& range);
     bool AxisSpeedFreqRange_Set(EMotorIdType motor, const SAxisSpeedFreqRange& range);
 
     /// Direction 1 on every axis until a file sets it.
-    const SZeroMotorBoardDirection& ZeroMotorBoardDirection_Get() const;
+    const SZeroMotorBoardDirection& ZeroMotorBoardDirection_Get();
     bool ZeroMotorBoardDirection_Set(const SZeroMotorBoardDirection& direction);
 
     /// None on every axis until a file sets it.
-    const SMotorOriginType& MotorOriginType_Get() const;
+    const SMotorOriginType& MotorOriginType_Get();
     bool MotorOriginType_Set(const SMotorOriginType& origin);
 
-    const SXAccTimeRange& XAccTimeRange_Get() const;
+    const SXAccTimeRange& XAccTimeRange_Get();
     bool XAccTimeRange_Set(const SXAccTimeRange& range);
 
-    const SAxisEnableParam& AxisEnableParam_Get() const;
+    const SAxisEnableParam& AxisEnableParam_Get();
     bool AxisEnableParam_Set(const SAxisEnableParam& enable);
 
 protected:
@@ -158,22 +163,21 @@ private:
 
     bool Read_MotorMoveParam_List(tam::XmlNode* node);
     bool Read_MotorMoveParam_Single(tam::XmlNode* node);
-    bool Write_MotorMoveParam_List(tam::XmlDocument& doc, tam::XmlNode* parent) const;
-    bool Write_MotorMoveParam_Single(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                     const SMotorParamTypeVsValue& entry) const;
+    bool Write_MotorMoveParam_List(tam::XmlDocument& doc, tam::XmlNode* parent);
+    bool Write_MotorMoveParam_Single(tam::XmlDocument& doc, tam::XmlNode* parent, const SMotorParamTypeVsValue& entry);
     bool Read_ZeroMotorBoardDirection(tam::XmlNode* node);
-    bool Write_ZeroMotorBoardDirection(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_ZeroMotorBoardDirection(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_MotorOriginType(tam::XmlNode* node);
-    bool Write_MotorOriginType(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_MotorOriginType(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_AxisSpeedFreqRange(tam::XmlNode* node);
     bool Read_AxisSpeedFreqRange_Single(tam::XmlNode* node);
-    bool Write_AxisSpeedFreqRange(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_AxisSpeedFreqRange(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Write_AxisSpeedFreqRange_Single(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                         const SMotorSpeedFreqRange& entry) const;
+                                         const SMotorSpeedFreqRange& entry);
     bool Read_XAccTimeRange(tam::XmlNode* node);
-    bool Write_XAccTimeRange(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_XAccTimeRange(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_AxisEnableParam(tam::XmlNode* node);
-    bool Write_AxisEnableParam(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_AxisEnableParam(tam::XmlDocument& doc, tam::XmlNode* parent);
 
     std::vector<SMotorParamTypeVsValue> m_MotorMoveParamList;
     SZeroMotorBoardDirection m_ZeroMotorBoardDirection{EScanDirection_X::Left2Right, EScanDirection_Y::Back2Front,

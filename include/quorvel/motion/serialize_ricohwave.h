@@ -36,12 +36,17 @@ static_assert(sizeof(SWaveDataLocation) == 12);
 /// only; Serialize() writes them.
 class QV_API CSerialize_RicohWave : public CSerialize_Base {
 public:
-    /// Until a file sets them: not shown, 0 to 30 V, up to 60 us.
-    const SRicohWaveCommon& RicohWaveCommon_Get() const;
+    CSerialize_RicohWave();
+    CSerialize_RicohWave(const CSerialize_RicohWave& other);
+    CSerialize_RicohWave& operator=(const CSerialize_RicohWave& other);
+    ~CSerialize_RicohWave() override;
 
-    int WaveData_Count() const;
+    /// Until a file sets them: not shown, 0 to 30 V, up to 60 us.
+    const SRicohWaveCommon& RicohWaveCommon_Get();
+
+    int WaveData_Count();
     /// Good until the next edit or load. Throws std::out_of_range for an index outside 0 to WaveData_Count() - 1.
-    const SWaveData& WaveData_Get(int index) const;
+    const SWaveData& WaveData_Get(int index);
     /// Appends a copy.
     bool WaveData_Add(const SWaveData& wave);
     /// False, with a record, for an index outside the list.
@@ -67,15 +72,15 @@ private:
     struct Format;
 
     bool Read_RicohWaveCommon(tam::XmlNode* node);
-    bool Write_RicohWaveCommon(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_RicohWaveCommon(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_WaveData_List(tam::XmlNode* node);
-    bool Write_WaveData_List(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_WaveData_List(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_WaveData(tam::XmlNode* node);
-    bool Write_WaveData(tam::XmlDocument& doc, tam::XmlNode* parent, const SWaveData& wave) const;
+    bool Write_WaveData(tam::XmlDocument& doc, tam::XmlNode* parent, const SWaveData& wave);
     bool Read_WaveDataLocation_List(tam::XmlNode* node);
-    bool Write_WaveDataLocation_List(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_WaveDataLocation_List(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_WaveDataLocation(tam::XmlNode* node);
-    bool Write_WaveDataLocation(tam::XmlDocument& doc, tam::XmlNode* parent, const SWaveDataLocation& location) const;
+    bool Write_WaveDataLocation(tam::XmlDocument& doc, tam::XmlNode* parent, const SWaveDataLocation& location);
 
     SRicohWaveCommon m_RicohWaveCommon{false, 30, 0, 60};
     SBufferData<SWaveData> m_WaveDataList;

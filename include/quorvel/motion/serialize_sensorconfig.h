@@ -46,32 +46,37 @@ static_assert(sizeof(SAutoMediaPositionParam) == 12);
 /// lists, which no other operation changes but SensorConfigParam_Update.
 class QV_API CSerialize_SensorConfig : public CSerialize_Base {
 public:
-    bool SensorIndex_Get(int* buffer, int& count) const;
+    CSerialize_SensorConfig();
+    CSerialize_SensorConfig(const CSerialize_SensorConfig& other);
+    CSerialize_SensorConfig& operator=(const CSerialize_SensorConfig& other);
+    ~CSerialize_SensorConfig() override;
+
+    bool SensorIndex_Get(int* buffer, int& count);
     /// Several entries may share a motor and role.
-    bool SensorConfigParam_Get(SSensorConfigParam* buffer, int& count) const;
+    bool SensorConfigParam_Get(SSensorConfigParam* buffer, int& count);
     /// The first entry for the motor and role. False, without a record and with `param` unchanged, if there is none.
-    bool SensorConfigParam_Get(EMotorIdType motor, ESensorPositionType position, SSensorConfigParam& param) const;
+    bool SensorConfigParam_Get(EMotorIdType motor, ESensorPositionType position, SSensorConfigParam& param);
     /// The first entry with that sensor input. False, without a record, if there is none.
-    bool SensorConfigParam_Get_2(int sensorIndex, SSensorConfigParam& param) const;
+    bool SensorConfigParam_Get_2(int sensorIndex, SSensorConfigParam& param);
     /// Overwrites the first entry with the motor and role of `param`, and saves. When there is none it changes and
     /// writes nothing and is still true: motion modules rely on that.
     bool SensorConfigParam_Update(const SSensorConfigParam& param);
 
     /// The board-initialisation sensor: input 11, High until a file sets it. Only a file can change it.
-    const SCertainSensorParam& SensorParam_BoardIni_Get() const;
+    const SCertainSensorParam& SensorParam_BoardIni_Get();
     /// Input 3 until a file sets it.
-    const SCertainSensorParam& SensorParam_ExistMedia_Get() const;
+    const SCertainSensorParam& SensorParam_ExistMedia_Get();
     bool SensorParam_ExistMedia_Set(const SCertainSensorParam& param);
-    const SCertainSensorParam& SensorParam_PrintStart_Get() const;
+    const SCertainSensorParam& SensorParam_PrintStart_Get();
     bool SensorParam_PrintStart_Set(const SCertainSensorParam& param);
-    const SCertainSensorParam& SensorParam_ExistInk_Get() const;
+    const SCertainSensorParam& SensorParam_ExistInk_Get();
     bool SensorParam_ExistInk_Set(const SCertainSensorParam& param);
-    const SCertainSensorParam& SensorParam_Emergency_Get() const;
+    const SCertainSensorParam& SensorParam_Emergency_Get();
     bool SensorParam_Emergency_Set(const SCertainSensorParam& param);
 
     /// None, 0 and a smallest width of 5669 pixels until a file sets it.
-    bool AutoMediaPositionParam_Get(SAutoMediaPositionParam& param) const;
-    const SAutoMediaPositionParam& AutoMediaPositionParam_Get() const;
+    bool AutoMediaPositionParam_Get(SAutoMediaPositionParam& param);
+    const SAutoMediaPositionParam& AutoMediaPositionParam_Get();
     bool AutoMediaPositionParam_Set(const SAutoMediaPositionParam& param);
 
 protected:
@@ -83,16 +88,16 @@ private:
     struct Format;
 
     bool Read_SensorIndexList(tam::XmlNode* node);
-    bool Write_SensorIndexList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_SensorIndexList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SensorConfigParamList(tam::XmlNode* node);
-    bool Write_SensorConfigParamList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_SensorConfigParamList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SensorConfigParam(tam::XmlNode* node, SSensorConfigParam& param);
-    bool Write_SensorConfigParam(tam::XmlDocument& doc, tam::XmlNode* parent, const SSensorConfigParam& param) const;
+    bool Write_SensorConfigParam(tam::XmlDocument& doc, tam::XmlNode* parent, const SSensorConfigParam& param);
     bool Read_CertainSensorParam(tam::XmlNode* node, SCertainSensorParam& param);
     bool Write_CertainSensorParam(tam::XmlDocument& doc, tam::XmlNode* parent, const char* name,
-                                  const SCertainSensorParam& param) const;
+                                  const SCertainSensorParam& param);
     bool Read_AutoMediaPositionParam(tam::XmlNode* node);
-    bool Write_AutoMediaPositionParam(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_AutoMediaPositionParam(tam::XmlDocument& doc, tam::XmlNode* parent);
 
     std::vector<int> m_SensorIndexList;
     std::vector<SSensorConfigParam> m_SensorConfigParamList;

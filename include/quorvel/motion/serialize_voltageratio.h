@@ -15,6 +15,11 @@ static_assert(sizeof(SVoltageRatio) == 8);
 /// with Deserialize(). A missing file gives an empty table; loading replaces the table.
 class QV_API CSerialize_VoltageRatio : public CSerialize_Base {
 public:
+    CSerialize_VoltageRatio();
+    CSerialize_VoltageRatio(const CSerialize_VoltageRatio& other);
+    CSerialize_VoltageRatio& operator=(const CSerialize_VoltageRatio& other);
+    ~CSerialize_VoltageRatio() override;
+
     /// Good until the next load.
     const SBufferData<SVoltageRatio>& VoltageRatioList_Get() const;
     /// The ratio of the entry nearest to the temperature, the first of equally near ones, without interpolation. 1.0
@@ -28,8 +33,5 @@ protected:
     bool Read_SubNode(tam::XmlNode* node) override;
 
 private:
-    bool Read_VoltageRatio_Array(tam::XmlNode* node);
-    bool Read_VoltageRatio(tam::XmlNode* node);
-
     SBufferData<SVoltageRatio> m_VoltageRatioList;
 };

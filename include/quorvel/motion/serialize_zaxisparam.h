@@ -7,33 +7,37 @@
 /// its value but PulsePerInch_Z_Set.
 class QV_API CSerialize_ZAxisParam : public CSerialize_Base {
 public:
+    CSerialize_ZAxisParam();
+    CSerialize_ZAxisParam(const CSerialize_ZAxisParam& other);
+    CSerialize_ZAxisParam& operator=(const CSerialize_ZAxisParam& other);
+
     /// Whether the heads can be raised and lowered at all. False by default.
-    bool Exist_HeadUpDown_Get() const;
+    bool Exist_HeadUpDown_Get();
     bool Exist_HeadUpDown_Set(bool exist);
 
     /// False by default.
-    bool MoveZBeforePrint_Get() const;
+    bool MoveZBeforePrint_Get();
     bool MoveZBeforePrint_Set(bool move);
 
-    int OriginPos_pulse_Get() const;
+    int OriginPos_pulse_Get();
     bool OriginPos_pulse_Set(int position);
 
     /// The highest position, 50 mm by default.
-    float MaximumPos_mm_Get() const;
+    float MaximumPos_mm_Get();
     bool MaximumPos_mm_Set(float position);
 
-    float PrintHeight_mm_Get() const;
+    float PrintHeight_mm_Get();
     bool PrintHeight_mm_Set(float height);
 
     /// Pulses of the Z drive per inch, 2540 by default. At least 1: the setter stores 1 for a smaller value, and the
     /// getter reports 1 for a smaller value that a file holds (which is written back as it was).
-    int PulsePerInch_Z_Get() const;
+    int PulsePerInch_Z_Get();
     bool PulsePerInch_Z_Set(int pulses);
 
     /// The offsets of the height-measuring position.
-    float MeasureHeight_Position_Offset_X_mm_Get() const;
+    float MeasureHeight_Position_Offset_X_mm_Get();
     bool MeasureHeight_Position_Offset_X_mm_Set(float offset);
-    float MeasureHeight_Position_Offset_Y_mm_Get() const;
+    float MeasureHeight_Position_Offset_Y_mm_Get();
     bool MeasureHeight_Position_Offset_Y_mm_Set(float offset);
 
 protected:

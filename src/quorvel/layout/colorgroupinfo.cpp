@@ -56,6 +56,15 @@ std::optional<SDetailRipColorInfo> InkOf(int unitId) {
     return SDetailRipColorInfo{cart->ColorCode, cart->NameSuffix};
 }
 
+/// The ink of the unit at a position of the list; false past its end or for a unit that is not a cart unit.
+bool InkAt(const std::vector<SColorGroupUnitInfo>& units, std::size_t position, SDetailRipColorInfo& ink) {
+    if (position >= units.size()) return false;
+    const std::optional<SDetailRipColorInfo> found = InkOf(units[position].UnitId);
+    if (!found) return false;
+    ink = *found;
+    return true;
+}
+
 bool operator==(const SDetailRipColorInfo& a, const SDetailRipColorInfo& b) {
     return a.ColorCode == b.ColorCode && a.NameSuffix == b.NameSuffix;
 }
@@ -116,7 +125,6 @@ struct CColorGroupInfo::Format {
 };
 
 CColorGroupInfo::CColorGroupInfo() = default;
-CColorGroupInfo::CColorGroupInfo(const CColorGroupInfo& other) = default;
 CColorGroupInfo& CColorGroupInfo::operator=(const CColorGroupInfo& other) = default;
 CColorGroupInfo::~CColorGroupInfo() = default;
 
@@ -427,27 +435,19 @@ int CColorGroupInfo::SplitIndex_Get(int c) const {
     return ColorOccurIndex_Get(c);
 }
 
-bool CColorGroupInfo::InkAt(std::size_t position, SDetailRipColorInfo& ink) const {
-    if (position >= m_UnitInfoList.size()) return false;
-    const std::optional<SDetailRipColorInfo> found = InkOf(m_UnitInfoList[position].UnitId);
-    if (!found) return false;
-    ink = *found;
-    return true;
-}
-
 int CColorGroupInfo::ColorOccurIndex_Get(int c) const {
     SDetailRipColorInfo ink{};
     if (!DetailRipColorInfo_Get(c, ink)) return -1;
     const std::size_t unitsPerColour = c > 0 ? static_cast<std::size_t>(UnitCountOfColor(0)) : 0;
     if (c > 0 && unitsPerColour == 0) {  // every colour before c is sampled at position 0
         SDetailRipColorInfo sampled{};
-        if (!InkAt(0, sampled)) return -1;
+        if (!InkAt(m_UnitInfoList, 0, sampled)) return -1;
         return sampled == ink ? c : 0;
     }
     int occurrences = 0;
     for (int i = 0; i < c; ++i) {
         SDetailRipColorInfo earlier{};
-        if (!InkAt(static_cast<std::size_t>(i) * unitsPerColour, earlier)) return -1;
+        if (!InkAt(m_UnitInfoList, static_cast<std::size_t>(i) * unitsPerColour, earlier)) return -1;
         if (earlier == ink) ++occurrences;
     }
     return occurrences;
@@ -523,14 +523,15 @@ bool CColorGroupInfo::ColorConsistency() {
         const std::optional<SDetailRipColorInfo> ink = first ? InkOf(first->UnitId) : std::nullopt;
         if (!ink) return QV_FAILURE();
         for (int h = 1; h < heads; ++h) {
-            const std::optional<Head> own = headOf(c, h);
-            if (!own) return QV_FAILURE();
+            // Of the head itself only its split and its line count: its ink is looked at only where it is a candidate.
+            const SColorGroupUnitInfo* own = UnitInfo_Get(c, h, 0);
+            const std::optional<int> line = own ? LineOf(own->UnitId) : std::nullopt;
+            if (!line) return QV_FAILURE();
             for (int candidate = 0; candidate < colours; ++candidate) {
                 if (HeadCountOfColor(candidate) <= h) continue;
                 const std::optional<Head> other = headOf(candidate, h);
                 if (!other) return QV_FAILURE();
-                if (other->ink == *ink && other->unit->SplitIndex == own->unit->SplitIndex &&
-                    other->line == own->line) {
+                if (other->ink == *ink && other->unit->SplitIndex == own->SplitIndex && other->line == *line) {
                     if (!append(candidate, h, c)) return QV_FAILURE();
                     break;
                 }

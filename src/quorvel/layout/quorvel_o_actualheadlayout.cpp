@@ -10,7 +10,7 @@ using namespace quorvel;
 
 namespace {
 
-const CSerialize_ActualHeadLayoutInfo& Layout() {
+CSerialize_ActualHeadLayoutInfo& Layout() {
     return *QV_ActualHeadLayout();
 }
 

@@ -29,6 +29,13 @@ struct CSerialize_ActualHeadLayoutInfo::Format {
         xml::Section(kLayout_Pattern_Array, &Self::Read_Layout_Pattern_Array, &Self::Write_Layout_Pattern_Array));
 };
 
+CSerialize_ActualHeadLayoutInfo::CSerialize_ActualHeadLayoutInfo() = default;
+CSerialize_ActualHeadLayoutInfo::CSerialize_ActualHeadLayoutInfo(const CSerialize_ActualHeadLayoutInfo& other) =
+    default;
+CSerialize_ActualHeadLayoutInfo& CSerialize_ActualHeadLayoutInfo::operator=(
+    const CSerialize_ActualHeadLayoutInfo& other) = default;
+CSerialize_ActualHeadLayoutInfo::~CSerialize_ActualHeadLayoutInfo() = default;
+
 std::string CSerialize_ActualHeadLayoutInfo::XmlFileName() {
     return "ActualHeadLayoutInfo.xml";
 }
@@ -50,7 +57,7 @@ bool CSerialize_ActualHeadLayoutInfo::Read_Layout_Pattern_Array(xml::Node* node)
                                           [this](xml::Node* item) { return Read_LayoutInfo_Unit(item); });
 }
 
-bool CSerialize_ActualHeadLayoutInfo::Write_Layout_Pattern_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_ActualHeadLayoutInfo::Write_Layout_Pattern_Array(xml::Document& doc, xml::Node* parent) {
     return kLayout_Pattern_Array.WriteEach(doc, parent, m_LayoutInfo,
                                            [&](xml::Node* element, const SActualHeadLayoutInfo_Unit& info) {
                                                return Write_LayoutInfo_Unit(doc, element, info);
@@ -65,22 +72,22 @@ bool CSerialize_ActualHeadLayoutInfo::Read_LayoutInfo_Unit(xml::Node* node) {
 }
 
 bool CSerialize_ActualHeadLayoutInfo::Write_LayoutInfo_Unit(xml::Document& doc, xml::Node* parent,
-                                                            const SActualHeadLayoutInfo_Unit& info) const {
+                                                            const SActualHeadLayoutInfo_Unit& info) {
     return kLayoutInfo_Unit.Write(doc, parent, info);
 }
 
-int CSerialize_ActualHeadLayoutInfo::GroupCount_Get() const {
+int CSerialize_ActualHeadLayoutInfo::GroupCount_Get() {
     return CountByLargest(
         m_LayoutInfo, &SActualHeadLayoutInfo_Unit::GroupIndex, [](auto&) { return true; }, QV_HERE);
 }
 
-int CSerialize_ActualHeadLayoutInfo::HeadCount_Get(int groupIndex) const {
+int CSerialize_ActualHeadLayoutInfo::HeadCount_Get(int groupIndex) {
     return CountByLargest(
         m_LayoutInfo, &SActualHeadLayoutInfo_Unit::HeadIndex,
         [&](const SActualHeadLayoutInfo_Unit& info) { return info.GroupIndex == groupIndex; }, QV_HERE);
 }
 
-int CSerialize_ActualHeadLayoutInfo::UnitCount_Get(int groupIndex, int headIndex) const {
+int CSerialize_ActualHeadLayoutInfo::UnitCount_Get(int groupIndex, int headIndex) {
     return CountByLargest(
         m_LayoutInfo, &SActualHeadLayoutInfo_Unit::UnitIndex,
         [&](const SActualHeadLayoutInfo_Unit& info) {
@@ -89,7 +96,7 @@ int CSerialize_ActualHeadLayoutInfo::UnitCount_Get(int groupIndex, int headIndex
         QV_HERE);
 }
 
-int CSerialize_ActualHeadLayoutInfo::UnitId_Get(int groupIndex, int headIndex, int unitIndex) const {
+int CSerialize_ActualHeadLayoutInfo::UnitId_Get(int groupIndex, int headIndex, int unitIndex) {
     const SActualHeadLayoutInfo_Unit* info = FindIf(m_LayoutInfo, [&](const SActualHeadLayoutInfo_Unit& record) {
         return record.GroupIndex == groupIndex && record.HeadIndex == headIndex && record.UnitIndex == unitIndex;
     });
@@ -98,13 +105,13 @@ int CSerialize_ActualHeadLayoutInfo::UnitId_Get(int groupIndex, int headIndex, i
     throw 0;
 }
 
-const SActualHeadLayoutInfo_Unit& CSerialize_ActualHeadLayoutInfo::UnitInfo_Get(int unitId) const {
+const SActualHeadLayoutInfo_Unit& CSerialize_ActualHeadLayoutInfo::UnitInfo_Get(int unitId) {
     if (const auto* info = FindBy(m_LayoutInfo, &SActualHeadLayoutInfo_Unit::UnitId, unitId)) return *info;
     QV_ERROR("unitId = ", unitId);
     throw 0;
 }
 
-bool CSerialize_ActualHeadLayoutInfo::GroupIndex_2_UnitIdList(int groupIndex, std::vector<int>& unitIds) const {
+bool CSerialize_ActualHeadLayoutInfo::GroupIndex_2_UnitIdList(int groupIndex, std::vector<int>& unitIds) {
     unitIds.clear();
     for (const SActualHeadLayoutInfo_Unit& info : m_LayoutInfo) {
         if (info.GroupIndex == groupIndex) unitIds.push_back(info.UnitId);

@@ -52,6 +52,11 @@ struct CSerialize_CartUnit::Format {
     // clang-format on
 };
 
+CSerialize_CartUnit::CSerialize_CartUnit() = default;
+CSerialize_CartUnit::CSerialize_CartUnit(const CSerialize_CartUnit& other) = default;
+CSerialize_CartUnit& CSerialize_CartUnit::operator=(const CSerialize_CartUnit& other) = default;
+CSerialize_CartUnit::~CSerialize_CartUnit() = default;
+
 std::string CSerialize_CartUnit::XmlFileName() {
     return "CartUnitInfo.xml";
 }
@@ -68,7 +73,7 @@ bool CSerialize_CartUnit::Read_CartHeadBaseInfo(xml::Node* node) {
     return kCartHeadBaseInfo.Read(node, m_CartHeadBaseInfo, QV_HERE);
 }
 
-bool CSerialize_CartUnit::Write_CartHeadBaseInfo(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CartUnit::Write_CartHeadBaseInfo(xml::Document& doc, xml::Node* parent) {
     return kCartHeadBaseInfo.Write(doc, parent, m_CartHeadBaseInfo);
 }
 
@@ -77,7 +82,7 @@ bool CSerialize_CartUnit::Read_CartUnitInfoArray(xml::Node* node) {
     return kCartUnitInfoArray.ReadEach(node, QV_HERE, [this](xml::Node* item) { return Read_CartUnitInfo(item); });
 }
 
-bool CSerialize_CartUnit::Write_CartUnitInfoArray(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CartUnit::Write_CartUnitInfoArray(xml::Document& doc, xml::Node* parent) {
     return kCartUnitInfoArray.WriteEach(
         doc, parent, m_CartUnitInfo,
         [&](xml::Node* element, const SCartUnitInfo& info) { return Write_CartUnitInfo(info, doc, element); });
@@ -88,12 +93,8 @@ bool CSerialize_CartUnit::Read_CartUnitInfo(xml::Node* node) {
     return kCartUnitInfo.Read(node, info, QV_HERE) && CartUnitInfo_Set_ByUnitId(info);
 }
 
-bool CSerialize_CartUnit::Write_CartUnitInfo(const SCartUnitInfo& info, xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_CartUnit::Write_CartUnitInfo(const SCartUnitInfo& info, xml::Document& doc, xml::Node* parent) {
     return kCartUnitInfo.Write(doc, parent, info);
-}
-
-SCartUnitInfo* CSerialize_CartUnit::Find(int unitId) {
-    return FindBy(m_CartUnitInfo, &SCartUnitInfo::UnitId, unitId);
 }
 
 bool CSerialize_CartUnit::CartUnitInfo_Set_ByUnitId(const SCartUnitInfo& info) {
@@ -126,7 +127,7 @@ const SCartUnitInfo& CSerialize_CartUnit::CartUnitInfo_Get(int unitId) const {
 }
 
 bool CSerialize_CartUnit::CartUnitInfo_Update_ByUnitId(const SCartUnitInfo& info) {
-    SCartUnitInfo* held = Find(info.UnitId);
+    SCartUnitInfo* held = FindBy(m_CartUnitInfo, &SCartUnitInfo::UnitId, info.UnitId);
     if (held == nullptr) return QV_FAILURE();
     *held = info;
     return QV_CHECK(Serialize());
@@ -136,45 +137,45 @@ int CSerialize_CartUnit::UnitCount() const {
     return CountOf(m_CartUnitInfo);
 }
 
-bool CSerialize_CartUnit::AllUnitId_Get(int* ids, int& count) const {
+bool CSerialize_CartUnit::AllUnitId_Get(int* ids, int& count) {
     return QV_CHECK(CopyOut(Column(m_CartUnitInfo, &SCartUnitInfo::UnitId), ids, count, IfTooSmall::KeepCount));
 }
 
-EColorCode CSerialize_CartUnit::ColorCode_ByUnitId(int unitId) const {
+EColorCode CSerialize_CartUnit::ColorCode_ByUnitId(int unitId) {
     const SCartUnitInfo* info = FindBy(m_CartUnitInfo, &SCartUnitInfo::UnitId, unitId);
     return info == nullptr ? EColorCode::None : info->ColorCode;
 }
 
-EColorCode CSerialize_CartUnit::RipColorInfo_ByUnitId(int unitId) const {
+EColorCode CSerialize_CartUnit::RipColorInfo_ByUnitId(int unitId) {
     return CartUnitInfo_Get(unitId).ColorCode;
 }
 
 bool CSerialize_CartUnit::ColorCode_Set(int unitId, EColorCode colour, bool save) {
-    SCartUnitInfo* info = Find(unitId);
+    SCartUnitInfo* info = FindBy(m_CartUnitInfo, &SCartUnitInfo::UnitId, unitId);
     if (info == nullptr) return QV_FAILURE();
     info->ColorCode = colour;
     return !save || QV_CHECK(Serialize());
 }
 
 bool CSerialize_CartUnit::YOffset_Update(int unitId, double delta_mm, bool save) {
-    SCartUnitInfo* info = Find(unitId);
+    SCartUnitInfo* info = FindBy(m_CartUnitInfo, &SCartUnitInfo::UnitId, unitId);
     if (info == nullptr || !std::isfinite(info->YOffset_Front2Back_mm + delta_mm)) return QV_FAILURE();
     info->YOffset_Front2Back_mm += delta_mm;
     return !save || QV_CHECK(Serialize());
 }
 
-std::string CSerialize_CartUnit::UnitId2ColorName(int unitId) const {
+std::string CSerialize_CartUnit::UnitId2ColorName(int unitId) {
     const SCartUnitInfo& info = CartUnitInfo_Get(unitId);
     std::string name = CEnumHelper::Enum2String_Eng(info.ColorCode);
     if (info.NameSuffix > 0) name += CConfigContentConvert::T_as_string(info.NameSuffix);
     return name;
 }
 
-std::wstring CSerialize_CartUnit::UnitId2ColorNameW(int unitId) const {
+std::wstring CSerialize_CartUnit::UnitId2ColorNameW(int unitId) {
     return ToWide(UnitId2ColorName(unitId)).value_or(L"");
 }
 
-int CSerialize_CartUnit::MaxUnitId_Get() const {
+int CSerialize_CartUnit::MaxUnitId_Get() {
     if (m_CartUnitInfo.empty()) {
         QV_FAILURE();
         return -1;
@@ -183,13 +184,13 @@ int CSerialize_CartUnit::MaxUnitId_Get() const {
     return *std::max_element(ids.begin(), ids.end());
 }
 
-int CSerialize_CartUnit::FirstUnitId_ByColorCode(EColorCode colour) const {
+int CSerialize_CartUnit::FirstUnitId_ByColorCode(EColorCode colour) {
     if (const SCartUnitInfo* info = FindBy(m_CartUnitInfo, &SCartUnitInfo::ColorCode, colour)) return info->UnitId;
     QV_ERROR("colorCode = ", CEnumHelper::Enum2String_Eng(colour));
     return -1;
 }
 
-double CSerialize_CartUnit::MaxOffset_X_mm_Get() const {
+double CSerialize_CartUnit::MaxOffset_X_mm_Get() {
     const auto extremes = Extremes(m_CartUnitInfo, &SCartUnitInfo::XOffset_Right2Left_mm);
     if (!extremes) {
         QV_FAILURE();
@@ -198,7 +199,7 @@ double CSerialize_CartUnit::MaxOffset_X_mm_Get() const {
     return extremes->second - extremes->first;
 }
 
-double CSerialize_CartUnit::UnitYOffset_Front2Back_mm_Max_Get() const {
+double CSerialize_CartUnit::UnitYOffset_Front2Back_mm_Max_Get() {
     const auto extremes = Extremes(m_CartUnitInfo, &SCartUnitInfo::YOffset_Front2Back_mm);
     if (!extremes) {
         QV_FAILURE();
@@ -207,7 +208,7 @@ double CSerialize_CartUnit::UnitYOffset_Front2Back_mm_Max_Get() const {
     return extremes->second;
 }
 
-double CSerialize_CartUnit::UnitYOffset_Front2Back_mm_Min_Get() const {
+double CSerialize_CartUnit::UnitYOffset_Front2Back_mm_Min_Get() {
     const auto extremes = Extremes(m_CartUnitInfo, &SCartUnitInfo::YOffset_Front2Back_mm);
     if (!extremes) {
         QV_FAILURE();
@@ -216,11 +217,11 @@ double CSerialize_CartUnit::UnitYOffset_Front2Back_mm_Min_Get() const {
     return extremes->first;
 }
 
-double CSerialize_CartUnit::UnitLength_mm_Get() const {
+double CSerialize_CartUnit::UnitLength_mm_Get() {
     return static_cast<double>(m_CartHeadBaseInfo.UnitNozzleLength) / m_CartHeadBaseInfo.UnitYResolution * 25.4;
 }
 
-int CSerialize_CartUnit::HeadResolution_Y_Get() const {
+int CSerialize_CartUnit::HeadResolution_Y_Get() {
     const std::optional<int> resolution =
         Fit<int>(std::int64_t{m_CartHeadBaseInfo.UnitYResolution} * m_CartHeadBaseInfo.UnitCount);
     if (!resolution) QV_FAILURE();

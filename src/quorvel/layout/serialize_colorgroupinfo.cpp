@@ -1,6 +1,8 @@
 #include "quorvel/layout/serialize_colorgroupinfo.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "quorvel/support/lists.h"
 #include "quorvel/support/log.h"
@@ -10,27 +12,50 @@ using namespace quorvel;
 
 namespace {
 
-constexpr auto kColorGroupInfoArray = xml::Value("ColorGroupInfo_Array");
+constexpr const char* kColorGroupInfoArray = "ColorGroupInfo_Array";
+
+/// Appends a group for each SubItem. A group that cannot be read is left out and ends the reading, with "failure" in
+/// the name of `site`; those before it stay.
+bool ReadGroups(xml::Node* node, std::vector<CColorGroupInfo>& groups, const Site& site) {
+    for (xml::Node* child : xml::Elements(node)) {
+        if (xml::Name(child) != "SubItem") continue;
+        CColorGroupInfo group;
+        if (!group.Deserialize(child)) return Fail(site);
+        groups.push_back(std::move(group));
+    }
+    return true;
+}
+
+/// A group that cannot be written ends the writing, with "failure" in the name of `site`.
+bool WriteGroups(xml::Document& doc, xml::Node* parent, const std::vector<CColorGroupInfo>& groups, const Site& site) {
+    xml::Node* element = xml::AddElement(doc, parent, kColorGroupInfoArray);
+    for (const CColorGroupInfo& group : groups) {
+        if (!group.Serialize(doc, element)) return Fail(site);
+    }
+    return true;
+}
 
 }  // namespace
 
-struct CSerialize_ColorGroupInfo::Format {
-    using Self = CSerialize_ColorGroupInfo;
-    static constexpr auto kRoot = xml::Root(
-        xml::Unknown::NodeName,
-        xml::Section(kColorGroupInfoArray, &Self::Read_ColorGroupInfo_Array, &Self::Write_ColorGroupInfo_Array));
-};
+CSerialize_ColorGroupInfo::CSerialize_ColorGroupInfo() = default;
+CSerialize_ColorGroupInfo::CSerialize_ColorGroupInfo(const CSerialize_ColorGroupInfo& other) = default;
+CSerialize_ColorGroupInfo& CSerialize_ColorGroupInfo::operator=(const CSerialize_ColorGroupInfo& other) = default;
+CSerialize_ColorGroupInfo::~CSerialize_ColorGroupInfo() = default;
 
 std::string CSerialize_ColorGroupInfo::XmlFileName() {
     return "ColorGroupInfo.xml";
 }
 
 bool CSerialize_ColorGroupInfo::Read_SubNode(xml::Node* node) {
-    return Format::kRoot.Read(node, *this, QV_HERE);
+    const Site site = QV_HERE;
+    if (xml::Name(node) != kColorGroupInfoArray) return xml::Skip(node, xml::Unknown::NodeName, site);
+    Release_ColorGroupList_Content();
+    return ReadGroups(node, m_ColorGroupList, site) || Fail(site);
 }
 
 bool CSerialize_ColorGroupInfo::Write_SubNode(xml::Document& doc, xml::Node* root) {
-    return Format::kRoot.Write(doc, root, *this, QV_HERE);
+    const Site site = QV_HERE;
+    return WriteGroups(doc, root, m_ColorGroupList, site) || Fail(site);
 }
 
 bool CSerialize_ColorGroupInfo::Release_ColorGroupList_Content() {
@@ -38,30 +63,11 @@ bool CSerialize_ColorGroupInfo::Release_ColorGroupList_Content() {
     return true;
 }
 
-bool CSerialize_ColorGroupInfo::Read_ColorGroupInfo_Array(xml::Node* node) {
-    Release_ColorGroupList_Content();
-    for (xml::Node* child : xml::Elements(node)) {
-        if (xml::Name(child) != "SubItem") continue;
-        CColorGroupInfo group;
-        if (!group.Deserialize(child)) return QV_FAILURE();
-        m_ColorGroupList.push_back(std::move(group));
-    }
-    return true;
-}
-
-bool CSerialize_ColorGroupInfo::Write_ColorGroupInfo_Array(xml::Document& doc, xml::Node* parent) const {
-    xml::Node* element = xml::AddElement(doc, parent, kColorGroupInfoArray.name);
-    for (const CColorGroupInfo& group : m_ColorGroupList) {
-        if (!group.Serialize(doc, element)) return QV_FAILURE();
-    }
-    return true;
-}
-
-int CSerialize_ColorGroupInfo::Count_Get() const {
+int CSerialize_ColorGroupInfo::Count_Get() {
     return CountOf(m_ColorGroupList);
 }
 
-std::string CSerialize_ColorGroupInfo::Key_Get(int index) const {
+std::string CSerialize_ColorGroupInfo::Key_Get(int index) {
     return m_ColorGroupList.at(static_cast<std::size_t>(index)).Key_Get();
 }
 
@@ -70,19 +76,19 @@ bool CSerialize_ColorGroupInfo::IsContainBy(int index, const std::string& text) 
     return m_ColorGroupList[static_cast<std::size_t>(index)].IsContainBy(text);
 }
 
-const CColorGroupInfo* CSerialize_ColorGroupInfo::ColorGroupInfo_By_Key(const std::string& key) const {
+const CColorGroupInfo* CSerialize_ColorGroupInfo::ColorGroupInfo_By_Key(const std::string& key) {
     const CColorGroupInfo* group = FindBy(m_ColorGroupList, &CColorGroupInfo::m_Key, key);
     if (group == nullptr) QV_ERROR("None color group key = ", key);
     return group;
 }
 
-std::string CSerialize_ColorGroupInfo::ColorGroupInfo_ColorInfoString_By_Key(const std::string& key) const {
+std::string CSerialize_ColorGroupInfo::ColorGroupInfo_ColorInfoString_By_Key(const std::string& key) {
     if (const CColorGroupInfo* group = ColorGroupInfo_By_Key(key)) return group->ColorInfoString_Get();
     QV_ERROR("key = ", key);
     return {};
 }
 
-bool CSerialize_ColorGroupInfo::ColorGroupExist(const std::string& key) const {
+bool CSerialize_ColorGroupInfo::ColorGroupExist(const std::string& key) {
     return FindBy(m_ColorGroupList, &CColorGroupInfo::m_Key, key) != nullptr;
 }
 

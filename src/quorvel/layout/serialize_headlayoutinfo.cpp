@@ -30,6 +30,18 @@ struct CSerialize_HeadLayoutInfo::Format {
         xml::Section(kHeadLayoutInfoArray, &Self::Read_HeadLayoutInfo_Array, &Self::Write_HeadLayoutInfo_Array));
 };
 
+CSerialize_HeadLayoutInfo::CSerialize_HeadLayoutInfo() = default;
+CSerialize_HeadLayoutInfo::CSerialize_HeadLayoutInfo(const CSerialize_HeadLayoutInfo& other) = default;
+CSerialize_HeadLayoutInfo& CSerialize_HeadLayoutInfo::operator=(const CSerialize_HeadLayoutInfo& other) = default;
+CSerialize_HeadLayoutInfo::~CSerialize_HeadLayoutInfo() {
+    Release();
+}
+
+bool CSerialize_HeadLayoutInfo::Release() {
+    m_HeadLayoutInfoList.clear();
+    return true;
+}
+
 std::string CSerialize_HeadLayoutInfo::XmlFileName() {
     return "HeadLayoutInfo.xml";
 }
@@ -47,7 +59,7 @@ bool CSerialize_HeadLayoutInfo::Read_HeadLayoutInfo_Array(xml::Node* node) {
         node, QV_HERE, [this](xml::Node* item) { return Read_HeadLayoutInfo(item, m_HeadLayoutInfoList); });
 }
 
-bool CSerialize_HeadLayoutInfo::Write_HeadLayoutInfo_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_HeadLayoutInfo::Write_HeadLayoutInfo_Array(xml::Document& doc, xml::Node* parent) {
     return kHeadLayoutInfoArray.WriteEach(
         doc, parent, m_HeadLayoutInfoList,
         [&](xml::Node* element, const SHeadLayoutInfo& info) { return Write_HeadLayoutInfo(doc, element, info); });
@@ -61,44 +73,43 @@ bool CSerialize_HeadLayoutInfo::Read_HeadLayoutInfo(xml::Node* node, std::vector
 }
 
 bool CSerialize_HeadLayoutInfo::Write_HeadLayoutInfo(xml::Document& doc, xml::Node* parent,
-                                                     const SHeadLayoutInfo& info) const {
+                                                     const SHeadLayoutInfo& info) {
     return kHeadLayoutInfo.Write(doc, parent, info);
 }
 
-const std::vector<SHeadLayoutInfo>& CSerialize_HeadLayoutInfo::HeadLayoutInfoList_Get() const {
+const std::vector<SHeadLayoutInfo>& CSerialize_HeadLayoutInfo::HeadLayoutInfoList_Get() {
     return m_HeadLayoutInfoList;
 }
 
-int CSerialize_HeadLayoutInfo::LineCount_Get() const {
+int CSerialize_HeadLayoutInfo::LineCount_Get() {
     return CountByLargest(
         m_HeadLayoutInfoList, &SHeadLayoutInfo::LineIndex, [](auto&) { return true; }, QV_HERE);
 }
 
-int CSerialize_HeadLayoutInfo::HeadCount_Get(int lineIndex) const {
+int CSerialize_HeadLayoutInfo::HeadCount_Get(int lineIndex) {
     return CountByLargest(
         m_HeadLayoutInfoList, &SHeadLayoutInfo::HeadIndex,
         [&](const SHeadLayoutInfo& info) { return info.LineIndex == lineIndex; }, QV_HERE);
 }
 
-int CSerialize_HeadLayoutInfo::UnitCount_Get(int lineIndex, int headIndex) const {
+int CSerialize_HeadLayoutInfo::UnitCount_Get(int lineIndex, int headIndex) {
     return CountByLargest(
         m_HeadLayoutInfoList, &SHeadLayoutInfo::UnitIndex,
         [&](const SHeadLayoutInfo& info) { return info.LineIndex == lineIndex && info.HeadIndex == headIndex; },
         QV_HERE);
 }
 
-int CSerialize_HeadLayoutInfo::LineIndex_ByUnitId(int unitId) const {
+int CSerialize_HeadLayoutInfo::LineIndex_ByUnitId(int unitId) {
     return HeadLayoutInfo_Get(unitId).LineIndex;
 }
 
-const SHeadLayoutInfo& CSerialize_HeadLayoutInfo::HeadLayoutInfo_Get(int unitId) const {
+const SHeadLayoutInfo& CSerialize_HeadLayoutInfo::HeadLayoutInfo_Get(int unitId) {
     if (const SHeadLayoutInfo* info = FindBy(m_HeadLayoutInfoList, &SHeadLayoutInfo::UnitId, unitId)) return *info;
     QV_ERROR("unitId = ", unitId);
     throw 0;
 }
 
-const SHeadLayoutInfo& CSerialize_HeadLayoutInfo::HeadLayoutInfo_Get(int lineIndex, int headIndex,
-                                                                     int unitIndex) const {
+const SHeadLayoutInfo& CSerialize_HeadLayoutInfo::HeadLayoutInfo_Get(int lineIndex, int headIndex, int unitIndex) {
     const SHeadLayoutInfo* info = FindIf(m_HeadLayoutInfoList, [&](const SHeadLayoutInfo& record) {
         return record.LineIndex == lineIndex && record.HeadIndex == headIndex && record.UnitIndex == unitIndex;
     });
@@ -107,7 +118,7 @@ const SHeadLayoutInfo& CSerialize_HeadLayoutInfo::HeadLayoutInfo_Get(int lineInd
     throw 0;
 }
 
-bool CSerialize_HeadLayoutInfo::LineInfo_Get(int lineIndex, SHeadLayoutInfo* infos, int& count) const {
+bool CSerialize_HeadLayoutInfo::LineInfo_Get(int lineIndex, SHeadLayoutInfo* infos, int& count) {
     std::vector<SHeadLayoutInfo> line;
     for (const SHeadLayoutInfo& info : m_HeadLayoutInfoList) {
         if (info.LineIndex == lineIndex) line.push_back(info);
@@ -115,7 +126,7 @@ bool CSerialize_HeadLayoutInfo::LineInfo_Get(int lineIndex, SHeadLayoutInfo* inf
     return CopyOut(line, infos, count);
 }
 
-bool CSerialize_HeadLayoutInfo::UnitIdList_ByLineIndex(int lineIndex, std::vector<int>& unitIds) const {
+bool CSerialize_HeadLayoutInfo::UnitIdList_ByLineIndex(int lineIndex, std::vector<int>& unitIds) {
     if (lineIndex < 0) return QV_FAILURE();
     unitIds.clear();
     for (const SHeadLayoutInfo& info : m_HeadLayoutInfoList) {

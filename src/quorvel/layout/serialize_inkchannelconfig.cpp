@@ -28,7 +28,18 @@ constexpr auto kInkChannelConfigArray = xml::List("InkChannelConfigArray_Array",
                                                   kInkChannelConfigAttribute);
 // clang-format on
 
+/// Throws std::out_of_range for an index outside the list.
+const SInkChannelConfig& ConfigAt(const std::vector<SInkChannelConfig>& list, int configIndex) {
+    if (!HasIndex(list, configIndex)) throw std::out_of_range("ink-channel configuration index");
+    return list[static_cast<std::size_t>(configIndex)];
+}
+
 }  // namespace
+
+CSerialize_InkChannelConfig::CSerialize_InkChannelConfig() = default;
+CSerialize_InkChannelConfig::CSerialize_InkChannelConfig(const CSerialize_InkChannelConfig& other) = default;
+CSerialize_InkChannelConfig& CSerialize_InkChannelConfig::operator=(const CSerialize_InkChannelConfig& other) = default;
+CSerialize_InkChannelConfig::~CSerialize_InkChannelConfig() = default;
 
 std::string CSerialize_InkChannelConfig::XmlFileName() {
     return "InkChannelConfig.xml";
@@ -74,7 +85,7 @@ bool CSerialize_InkChannelConfig::Read_InkChannelInfo(xml::Node* node, SInkChann
     return true;
 }
 
-bool CSerialize_InkChannelConfig::Write_InkChannelConfig_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_InkChannelConfig::Write_InkChannelConfig_Array(xml::Document& doc, xml::Node* parent) {
     return kInkChannelConfigArray.WriteEach(doc, parent, m_InkChannelConfigList,
                                             [&](xml::Node* element, const SInkChannelConfig& config) {
                                                 return Write_InkChannelConfig(doc, element, config);
@@ -82,7 +93,7 @@ bool CSerialize_InkChannelConfig::Write_InkChannelConfig_Array(xml::Document& do
 }
 
 bool CSerialize_InkChannelConfig::Write_InkChannelConfig(xml::Document& doc, xml::Node* parent,
-                                                         const SInkChannelConfig& config) const {
+                                                         const SInkChannelConfig& config) {
     xml::Node* element = xml::AddElement(doc, parent, kInkChannelConfig.name);
     Write_InkChannelConfig_Attribute(doc, element, config);
     for (const SInkChannelInfo& info : config.InkChannelInfoList) Write_InkChannelInfo(doc, element, info);
@@ -90,49 +101,44 @@ bool CSerialize_InkChannelConfig::Write_InkChannelConfig(xml::Document& doc, xml
 }
 
 bool CSerialize_InkChannelConfig::Write_InkChannelConfig_Attribute(xml::Document& doc, xml::Node* node,
-                                                                   const SInkChannelConfig& config) const {
+                                                                   const SInkChannelConfig& config) {
     return kInkChannelConfigAttribute.Fill(doc, node, config);
 }
 
 bool CSerialize_InkChannelConfig::Write_InkChannelInfo(xml::Document& doc, xml::Node* parent,
-                                                       const SInkChannelInfo& info) const {
+                                                       const SInkChannelInfo& info) {
     return kInkChannelInfo.Write(doc, parent, info);
 }
 
-const SInkChannelConfig& CSerialize_InkChannelConfig::Config(int configIndex) const {
-    if (!HasIndex(m_InkChannelConfigList, configIndex)) throw std::out_of_range("ink-channel configuration index");
-    return m_InkChannelConfigList[static_cast<std::size_t>(configIndex)];
-}
-
-int CSerialize_InkChannelConfig::ConfigCount_Get() const {
+int CSerialize_InkChannelConfig::ConfigCount_Get() {
     return CountOf(m_InkChannelConfigList);
 }
 
-bool CSerialize_InkChannelConfig::ConfigName_Get(int configIndex, wchar_t* name, int& length) const {
-    return QV_CHECK(CopyOutWide(Config(configIndex).DisplayName, name, length));
+bool CSerialize_InkChannelConfig::ConfigName_Get(int configIndex, wchar_t* name, int& length) {
+    return QV_CHECK(CopyOutWide(ConfigAt(m_InkChannelConfigList, configIndex).DisplayName, name, length));
 }
 
-int CSerialize_InkChannelConfig::HeadCount_Get(int configIndex) const {
+int CSerialize_InkChannelConfig::HeadCount_Get(int configIndex) {
     const int onHeadZero = UnitCount_Get(configIndex, 0);
     if (onHeadZero == 0) {
         QV_FAILURE();
         return 0;
     }
-    return CountOf(Config(configIndex).InkChannelInfoList) / onHeadZero;
+    return CountOf(ConfigAt(m_InkChannelConfigList, configIndex).InkChannelInfoList) / onHeadZero;
 }
 
-int CSerialize_InkChannelConfig::UnitCount_Get(int configIndex, int headIndex) const {
-    const std::vector<SInkChannelInfo>& channels = Config(configIndex).InkChannelInfoList;
+int CSerialize_InkChannelConfig::UnitCount_Get(int configIndex, int headIndex) {
+    const std::vector<SInkChannelInfo>& channels = ConfigAt(m_InkChannelConfigList, configIndex).InkChannelInfoList;
     return static_cast<int>(std::count_if(channels.begin(), channels.end(), [headIndex](const SInkChannelInfo& info) {
         return info.HeadIndex == headIndex;
     }));
 }
 
-const SInkChannelInfo& CSerialize_InkChannelConfig::InkChannelInfo_Get(int configIndex, int headIndex,
-                                                                       int unitIndex) const {
-    const SInkChannelInfo* info = FindIf(Config(configIndex).InkChannelInfoList, [&](const SInkChannelInfo& channel) {
-        return channel.HeadIndex == headIndex && channel.UnitIndex == unitIndex;
-    });
+const SInkChannelInfo& CSerialize_InkChannelConfig::InkChannelInfo_Get(int configIndex, int headIndex, int unitIndex) {
+    const SInkChannelInfo* info =
+        FindIf(ConfigAt(m_InkChannelConfigList, configIndex).InkChannelInfoList, [&](const SInkChannelInfo& channel) {
+            return channel.HeadIndex == headIndex && channel.UnitIndex == unitIndex;
+        });
     if (info != nullptr) return *info;
     QV_FAILURE();
     throw 0;

@@ -72,6 +72,12 @@ CMotorParamProcessor::CMotorParamProcessor() : m_MotorParam{EMotorIdType::None, 
 
 CMotorParamProcessor::CMotorParamProcessor(const SMotorParam& param) : m_MotorParam(param) {}
 
+CMotorParamProcessor& CMotorParamProcessor::operator=(const CMotorParamProcessor& other) = default;
+
+CMotorParamStorage::CMotorParamStorage() = default;
+CMotorParamStorage& CMotorParamStorage::operator=(const CMotorParamStorage&) = default;
+CMotorParamStorage::~CMotorParamStorage() = default;
+
 bool CMotorParamProcessor::MotorParam_Set(const SMotorParam& param) {
     m_MotorParam = param;
     return true;

@@ -21,7 +21,9 @@ bool QV_AutoVoltage_HeadBaseVoltage_Set(int headId, const SVoltage_VS_Offset* of
         QV_ERROR(" voltageCount = ", count, " baseVoltage = ", static_cast<const void*>(offsets));
         return false;
     }
-    const auto set = [&] { return QV_AutoVoltage()->HeadBaseVoltage_Set(headId, offsets, count); };
+    const auto set = [&] {  // The member only reads the pairs.
+        return QV_AutoVoltage()->HeadBaseVoltage_Set(headId, const_cast<SVoltage_VS_Offset*>(offsets), count);
+    };
     return QV_CHECK(Guard(QV_HERE, false, set));
 }
 

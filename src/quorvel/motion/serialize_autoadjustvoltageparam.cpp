@@ -74,6 +74,20 @@ struct CSerialize_AutoAdjustVoltageParam::Format {
     // clang-format on
 };
 
+CSerialize_AutoAdjustVoltageParam::CSerialize_AutoAdjustVoltageParam() = default;
+CSerialize_AutoAdjustVoltageParam::CSerialize_AutoAdjustVoltageParam(const CSerialize_AutoAdjustVoltageParam& other) =
+    default;
+CSerialize_AutoAdjustVoltageParam& CSerialize_AutoAdjustVoltageParam::operator=(
+    const CSerialize_AutoAdjustVoltageParam& other) = default;
+CSerialize_AutoAdjustVoltageParam::~CSerialize_AutoAdjustVoltageParam() {
+    Release();
+}
+
+bool CSerialize_AutoAdjustVoltageParam::Release() {
+    m_HeadBaseVoltageList.clear();
+    return true;
+}
+
 std::string CSerialize_AutoAdjustVoltageParam::XmlFileName() {
     return "AutoAdjustVoltageParam.xml";
 }
@@ -86,11 +100,11 @@ bool CSerialize_AutoAdjustVoltageParam::Write_SubNode(xml::Document& doc, xml::N
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
 }
 
-bool CSerialize_AutoAdjustVoltageParam::Enable_Get() const {
+bool CSerialize_AutoAdjustVoltageParam::Enable_Get() {
     return m_Enable;
 }
 
-bool CSerialize_AutoAdjustVoltageParam::UseVoltageCurve_Get() const {
+bool CSerialize_AutoAdjustVoltageParam::UseVoltageCurve_Get() {
     return m_UseVoltageCurve;
 }
 
@@ -99,23 +113,23 @@ bool CSerialize_AutoAdjustVoltageParam::UseVoltageCurve_Set(bool use) {
     return QV_CHECK(Serialize());
 }
 
-int CSerialize_AutoAdjustVoltageParam::MultipleCountOfVoltage_Get() const {
+int CSerialize_AutoAdjustVoltageParam::MultipleCountOfVoltage_Get() {
     return m_MultipleCountOfVoltage;
 }
 
-int CSerialize_AutoAdjustVoltageParam::LoopTime_Ready_ms_Get() const {
+int CSerialize_AutoAdjustVoltageParam::LoopTime_Ready_ms_Get() {
     return m_LoopTime_Ready_ms;
 }
 
-int CSerialize_AutoAdjustVoltageParam::LoopTime_Printing_ms_Get() const {
+int CSerialize_AutoAdjustVoltageParam::LoopTime_Printing_ms_Get() {
     return m_LoopTime_Printing_ms;
 }
 
-const SBufferData<SHeadBaseVoltage>& CSerialize_AutoAdjustVoltageParam::HeadBaseVoltageList_Get() const {
+const SBufferData<SHeadBaseVoltage>& CSerialize_AutoAdjustVoltageParam::HeadBaseVoltageList_Get() {
     return m_HeadBaseVoltageList;
 }
 
-bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Set(int headId, const SVoltage_VS_Offset* offsets, int count) {
+bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Set(int headId, SVoltage_VS_Offset* offsets, int count) {
     if (offsets == nullptr && count > 0) return QV_FAILURE();
     // Copied first, for the offsets may be those of a head held here.
     SBufferData<SVoltage_VS_Offset> table;
@@ -129,7 +143,7 @@ bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Set(int headId, const SV
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Get(int headId, SVoltage_VS_Offset* buffer, int& count) const {
+bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Get(int headId, SVoltage_VS_Offset* buffer, int& count) {
     const SHeadBaseVoltage* head = FindBy(m_HeadBaseVoltageList, &SHeadBaseVoltage::HeadId, headId);
     if (head == nullptr) {
         count = 0;
@@ -138,6 +152,6 @@ bool CSerialize_AutoAdjustVoltageParam::HeadBaseVoltage_Get(int headId, SVoltage
     return QV_CHECK(CopyOut(head->Voltage_VS_Offset_Array, buffer, count));
 }
 
-const SAutoVoltageParam_Epson& CSerialize_AutoAdjustVoltageParam::AutoVoltageParam_Epson_Get() const {
+const SAutoVoltageParam_Epson& CSerialize_AutoAdjustVoltageParam::AutoVoltageParam_Epson_Get() {
     return m_AutoVoltageParam_Epson;
 }

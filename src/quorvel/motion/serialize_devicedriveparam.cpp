@@ -30,6 +30,11 @@ struct CSerialize_DeviceDriveParam::Format {
     // clang-format on
 };
 
+CSerialize_DeviceDriveParam::CSerialize_DeviceDriveParam() = default;
+CSerialize_DeviceDriveParam::CSerialize_DeviceDriveParam(const CSerialize_DeviceDriveParam& other) = default;
+CSerialize_DeviceDriveParam& CSerialize_DeviceDriveParam::operator=(const CSerialize_DeviceDriveParam& other) = default;
+CSerialize_DeviceDriveParam::~CSerialize_DeviceDriveParam() = default;
+
 std::string CSerialize_DeviceDriveParam::XmlFileName() {
     return "DeviceDriveParam.xml";
 }
@@ -46,30 +51,30 @@ bool CSerialize_DeviceDriveParam::Write_SubNode(xml::Document& doc, xml::Node* r
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
 }
 
-bool CSerialize_DeviceDriveParam::DisplayAsCheckBox_Get() const {
+bool CSerialize_DeviceDriveParam::DisplayAsCheckBox_Get() {
     return m_DisplayAsCheckBox;
 }
 
-std::string CSerialize_DeviceDriveParam::GroupName_Get() const {
+std::string CSerialize_DeviceDriveParam::GroupName_Get() {
     return m_GroupName;
 }
 
-int CSerialize_DeviceDriveParam::ControlColumnCount_Get() const {
+int CSerialize_DeviceDriveParam::ControlColumnCount_Get() {
     return m_ControlColumnCount;
 }
 
-bool CSerialize_DeviceDriveParam::DriveParamIndexList_Get(int* buffer, int& count) const {
+bool CSerialize_DeviceDriveParam::DriveParamIndexList_Get(int* buffer, int& count) {
     const std::vector<int> outputs = Column(m_DeviceDriveParamList, &SDeviceDriveParam_Single::DriveIndex);
     return QV_CHECK(CopyOut(outputs, buffer, count, IfTooSmall::KeepCount));
 }
 
-bool CSerialize_DeviceDriveParam::DriveIndex_2_DisplayName(int driveIndex, char* buffer, int& length) const {
+bool CSerialize_DeviceDriveParam::DriveIndex_2_DisplayName(int driveIndex, char* buffer, int& length) {
     const auto* output = FindBy(m_DeviceDriveParamList, &SDeviceDriveParam_Single::DriveIndex, driveIndex);
     if (output == nullptr) return QV_FAILURE();
     return QV_CHECK(CopyOut(output->DisplayName, buffer, length));
 }
 
-int CSerialize_DeviceDriveParam::PrintingSignal_output_Get() const {
+int CSerialize_DeviceDriveParam::PrintingSignal_output_Get() {
     return m_PrintingSignal_output;
 }
 

@@ -17,7 +17,22 @@ constexpr auto kInkTankParam = xml::Attributes("SubItem", xml::Unknown::Attribut
 constexpr auto kInkTankParamArray = xml::List("InkTankParam_Array", xml::Unknown::Silent, kInkTankParam);
 // clang-format on
 
+/// Replaces the list by the records of the element, with the records in the name of `site`.
+bool ReadTanks(xml::Node* node, SBufferData<SInkTankParam>& list, const Site& site) {
+    list.clear();
+    return kInkTankParamArray.ReadEach(node, site, [&](xml::Node* child) {
+        SInkTankParam record{EColorCode::None, 0, 14, 20};
+        return kInkTankParam.Load(child, record, site, nullptr) && list.Element_Add(&record);
+    });
+}
+
 }  // namespace
+
+CSerialize_InkSensor_SubTank::CSerialize_InkSensor_SubTank() = default;
+CSerialize_InkSensor_SubTank::CSerialize_InkSensor_SubTank(const CSerialize_InkSensor_SubTank& other) = default;
+CSerialize_InkSensor_SubTank& CSerialize_InkSensor_SubTank::operator=(const CSerialize_InkSensor_SubTank& other) =
+    default;
+CSerialize_InkSensor_SubTank::~CSerialize_InkSensor_SubTank() = default;
 
 std::string CSerialize_InkSensor_SubTank::XmlFileName() {
     return "InkSensor_SubTank.xml";
@@ -28,30 +43,20 @@ bool CSerialize_InkSensor_SubTank::AllowAbsentFile() {
 }
 
 bool CSerialize_InkSensor_SubTank::Read_SubNode(xml::Node* node) {
-    if (xml::Name(node) != kInkTankParamArray.name) return xml::Skip(node, xml::Unknown::NodeName, QV_HERE);
-    return QV_CHECK(Read_InkTankParam_Array(node));
+    const Site site = QV_HERE;
+    if (xml::Name(node) != kInkTankParamArray.name) return xml::Skip(node, xml::Unknown::NodeName, site);
+    return ReadTanks(node, m_InkTankParamList, site);
 }
 
 bool CSerialize_InkSensor_SubTank::Write_SubNode(xml::Document& doc, xml::Node* root) {
     return kInkTankParamArray.Write(doc, root, m_InkTankParamList);
 }
 
-bool CSerialize_InkSensor_SubTank::Read_InkTankParam_Array(xml::Node* node) {
-    m_InkTankParamList.clear();
-    return kInkTankParamArray.ReadEach(node, QV_HERE, [&](xml::Node* child) { return Read_InkTankParam(child); });
-}
-
-bool CSerialize_InkSensor_SubTank::Read_InkTankParam(xml::Node* node) {
-    SInkTankParam record{EColorCode::None, 0, 14, 20};
-    if (!kInkTankParam.Read(node, record, QV_HERE)) return false;
-    return QV_CHECK(m_InkTankParamList.Element_Add(&record));
-}
-
-const SBufferData<SInkTankParam>& CSerialize_InkSensor_SubTank::InkTankParamList_Get() const {
+const SBufferData<SInkTankParam>& CSerialize_InkSensor_SubTank::InkTankParamList_Get() {
     return m_InkTankParamList;
 }
 
-bool CSerialize_InkSensor_SubTank::InkTankParamList_Get(SInkTankParam* buffer, int& count) const {
+bool CSerialize_InkSensor_SubTank::InkTankParamList_Get(SInkTankParam* buffer, int& count) {
     return QV_CHECK(CopyOut(m_InkTankParamList, buffer, count));
 }
 

@@ -67,6 +67,11 @@ struct CSerialize_LCDConfig::Format {
     // clang-format on
 };
 
+CSerialize_LCDConfig::CSerialize_LCDConfig() = default;
+CSerialize_LCDConfig::CSerialize_LCDConfig(const CSerialize_LCDConfig& other) = default;
+CSerialize_LCDConfig& CSerialize_LCDConfig::operator=(const CSerialize_LCDConfig& other) = default;
+CSerialize_LCDConfig::~CSerialize_LCDConfig() = default;
+
 std::string CSerialize_LCDConfig::XmlFileName() {
     return "LCDConfig.xml";
 }
@@ -93,11 +98,11 @@ bool CSerialize_LCDConfig::Write_SubNode(xml::Document& doc, xml::Node* root) {
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
 }
 
-bool CSerialize_LCDConfig::Check_LcdMode() const {
+bool CSerialize_LCDConfig::Check_LcdMode() {
     return RowCountOf(m_LcdMode) == m_StartAddressList.count;
 }
 
-ELcdMode CSerialize_LCDConfig::LcdMode_Get() const {
+ELcdMode CSerialize_LCDConfig::LcdMode_Get() {
     return m_LcdMode;
 }
 
@@ -111,7 +116,7 @@ bool CSerialize_LCDConfig::LcdMode_Set(ELcdMode mode) {
     return QV_CHECK(Serialize());
 }
 
-int CSerialize_LCDConfig::RowAddressCount_Get() const {
+int CSerialize_LCDConfig::RowAddressCount_Get() {
     return m_RowAddressCount;
 }
 

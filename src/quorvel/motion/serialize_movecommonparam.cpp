@@ -51,14 +51,15 @@ constexpr const char* kMotorMoveParamList = "SMotorMoveParam_List";
 constexpr const char* kAxisSpeedFreqRange = "AxisSpeedFreqRange";
 
 /// The add rule of both lists: the entry of the same key takes the value in its place, or the entry is appended.
+/// Memory that is short is logged in the name of `site`.
 template <class List, class Record, class Key>
-bool AddByKey(List& list, Key Record::*key, const Record& record) {
+bool AddByKey(List& list, Key Record::*key, const Record& record, const Site& site) {
     try {
         Merge(list, key, record);
         return true;
     } catch (const std::bad_alloc&) {
-        QV_ERROR("Allocate memory failure. size = ", list.size() + 1);
-        return QV_FAILURE();
+        tolvane::Log(site, tolvane::Severity::Error, "Allocate memory failure. size = ", list.size() + 1);
+        return Fail(site);
     }
 }
 
@@ -77,6 +78,11 @@ struct CSerialize_MoveCommonParam::Format {
         xml::Section(kAxisEnableParam, &Self::Read_AxisEnableParam, &Self::Write_AxisEnableParam));
     // clang-format on
 };
+
+CSerialize_MoveCommonParam::CSerialize_MoveCommonParam() = default;
+CSerialize_MoveCommonParam::CSerialize_MoveCommonParam(const CSerialize_MoveCommonParam& other) = default;
+CSerialize_MoveCommonParam& CSerialize_MoveCommonParam::operator=(const CSerialize_MoveCommonParam& other) = default;
+CSerialize_MoveCommonParam::~CSerialize_MoveCommonParam() = default;
 
 std::string CSerialize_MoveCommonParam::XmlFileName() {
     return "MoveCommonParam.xml";
@@ -104,7 +110,7 @@ bool CSerialize_MoveCommonParam::Read_MotorMoveParam_Single(xml::Node* node) {
     return QV_CHECK(MotorMoveParam_Add(type, param));
 }
 
-bool CSerialize_MoveCommonParam::Write_MotorMoveParam_List(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_MoveCommonParam::Write_MotorMoveParam_List(xml::Document& doc, xml::Node* parent) {
     xml::Node* list = xml::AddElement(doc, parent, kMotorMoveParamList);
     for (const SMotorParamTypeVsValue& entry : m_MotorMoveParamList) {
         if (!Write_MotorMoveParam_Single(doc, list, entry)) return QV_FAILURE();
@@ -113,7 +119,7 @@ bool CSerialize_MoveCommonParam::Write_MotorMoveParam_List(xml::Document& doc, x
 }
 
 bool CSerialize_MoveCommonParam::Write_MotorMoveParam_Single(xml::Document& doc, xml::Node* parent,
-                                                             const SMotorParamTypeVsValue& entry) const {
+                                                             const SMotorParamTypeVsValue& entry) {
     const std::string name = CEnumHelper::Enum2String_Eng(entry.MotorParamType);
     return QV_CHECK(!name.empty() && kMotorMoveParam.Named(name).Write(doc, parent, entry.MoveParam));
 }
@@ -122,7 +128,7 @@ bool CSerialize_MoveCommonParam::Read_ZeroMotorBoardDirection(xml::Node* node) {
     return kZeroMotorBoardDirection.Read(node, m_ZeroMotorBoardDirection, QV_HERE);
 }
 
-bool CSerialize_MoveCommonParam::Write_ZeroMotorBoardDirection(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_MoveCommonParam::Write_ZeroMotorBoardDirection(xml::Document& doc, xml::Node* parent) {
     return kZeroMotorBoardDirection.Write(doc, parent, m_ZeroMotorBoardDirection);
 }
 
@@ -130,7 +136,7 @@ bool CSerialize_MoveCommonParam::Read_MotorOriginType(xml::Node* node) {
     return kMotorOriginType.Read(node, m_MotorOriginType, QV_HERE);
 }
 
-bool CSerialize_MoveCommonParam::Write_MotorOriginType(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_MoveCommonParam::Write_MotorOriginType(xml::Document& doc, xml::Node* parent) {
     return kMotorOriginType.Write(doc, parent, m_MotorOriginType);
 }
 
@@ -148,7 +154,7 @@ bool CSerialize_MoveCommonParam::Read_AxisSpeedFreqRange_Single(xml::Node* node)
     return QV_CHECK(AxisSpeedFreqRange_Add(motor, range));
 }
 
-bool CSerialize_MoveCommonParam::Write_AxisSpeedFreqRange(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_MoveCommonParam::Write_AxisSpeedFreqRange(xml::Document& doc, xml::Node* parent) {
     xml::Node* list = xml::AddElement(doc, parent, kAxisSpeedFreqRange);
     for (const SMotorSpeedFreqRange& entry : m_AxisSpeedFreqRangeList) {
         if (!Write_AxisSpeedFreqRange_Single(doc, list, entry)) return QV_FAILURE();
@@ -157,7 +163,7 @@ bool CSerialize_MoveCommonParam::Write_AxisSpeedFreqRange(xml::Document& doc, xm
 }
 
 bool CSerialize_MoveCommonParam::Write_AxisSpeedFreqRange_Single(xml::Document& doc, xml::Node* parent,
-                                                                 const SMotorSpeedFreqRange& entry) const {
+                                                                 const SMotorSpeedFreqRange& entry) {
     const std::string name = CEnumHelper::Enum2String_Eng(entry.MotorId);
     return QV_CHECK(!name.empty() && kSpeedFreqRange.Named(name).Write(doc, parent, entry.SpeedFreqRange));
 }
@@ -166,7 +172,7 @@ bool CSerialize_MoveCommonParam::Read_XAccTimeRange(xml::Node* node) {
     return kXAccTimeRange.Read(node, m_XAccTimeRange, QV_HERE);
 }
 
-bool CSerialize_MoveCommonParam::Write_XAccTimeRange(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_MoveCommonParam::Write_XAccTimeRange(xml::Document& doc, xml::Node* parent) {
     return kXAccTimeRange.Write(doc, parent, m_XAccTimeRange);
 }
 
@@ -174,19 +180,19 @@ bool CSerialize_MoveCommonParam::Read_AxisEnableParam(xml::Node* node) {
     return kAxisEnableParam.Read(node, m_AxisEnableParam, QV_HERE);
 }
 
-bool CSerialize_MoveCommonParam::Write_AxisEnableParam(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_MoveCommonParam::Write_AxisEnableParam(xml::Document& doc, xml::Node* parent) {
     return kAxisEnableParam.Write(doc, parent, m_AxisEnableParam);
 }
 
 bool CSerialize_MoveCommonParam::MotorMoveParam_Add(EMotorParamType type, const SMotorMoveParam& param) {
-    return AddByKey(m_MotorMoveParamList, &SMotorParamTypeVsValue::MotorParamType, {type, param});
+    return AddByKey(m_MotorMoveParamList, &SMotorParamTypeVsValue::MotorParamType, {type, param}, QV_HERE);
 }
 
 bool CSerialize_MoveCommonParam::AxisSpeedFreqRange_Add(EMotorIdType motor, const SAxisSpeedFreqRange& range) {
-    return AddByKey(m_AxisSpeedFreqRangeList, &SMotorSpeedFreqRange::MotorId, {motor, range});
+    return AddByKey(m_AxisSpeedFreqRangeList, &SMotorSpeedFreqRange::MotorId, {motor, range}, QV_HERE);
 }
 
-bool CSerialize_MoveCommonParam::MotorMoveParam_Get(EMotorParamType type, SMotorMoveParam& param) const {
+bool CSerialize_MoveCommonParam::MotorMoveParam_Get(EMotorParamType type, SMotorMoveParam& param) {
     const auto* entry = FindBy(m_MotorMoveParamList, &SMotorParamTypeVsValue::MotorParamType, type);
     if (entry == nullptr) return QV_FAILURE();
     param = entry->MoveParam;
@@ -200,7 +206,7 @@ bool CSerialize_MoveCommonParam::MotorMoveParam_Set(EMotorParamType type, SMotor
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_MoveCommonParam::AxisSpeedFreqRange_Get(EMotorIdType motor, SAxisSpeedFreqRange& range) const {
+bool CSerialize_MoveCommonParam::AxisSpeedFreqRange_Get(EMotorIdType motor, SAxisSpeedFreqRange& range) {
     const auto* entry = FindBy(m_AxisSpeedFreqRangeList, &SMotorSpeedFreqRange::MotorId, motor);
     if (entry == nullptr) return false;
     range = entry->SpeedFreqRange;
@@ -213,7 +219,7 @@ bool CSerialize_MoveCommonParam::AxisSpeedFreqRange_Set(EMotorIdType motor, cons
     return QV_CHECK(Serialize());
 }
 
-const SZeroMotorBoardDirection& CSerialize_MoveCommonParam::ZeroMotorBoardDirection_Get() const {
+const SZeroMotorBoardDirection& CSerialize_MoveCommonParam::ZeroMotorBoardDirection_Get() {
     return m_ZeroMotorBoardDirection;
 }
 
@@ -222,7 +228,7 @@ bool CSerialize_MoveCommonParam::ZeroMotorBoardDirection_Set(const SZeroMotorBoa
     return QV_CHECK(Serialize());
 }
 
-const SMotorOriginType& CSerialize_MoveCommonParam::MotorOriginType_Get() const {
+const SMotorOriginType& CSerialize_MoveCommonParam::MotorOriginType_Get() {
     return m_MotorOriginType;
 }
 
@@ -231,7 +237,7 @@ bool CSerialize_MoveCommonParam::MotorOriginType_Set(const SMotorOriginType& ori
     return QV_CHECK(Serialize());
 }
 
-const SXAccTimeRange& CSerialize_MoveCommonParam::XAccTimeRange_Get() const {
+const SXAccTimeRange& CSerialize_MoveCommonParam::XAccTimeRange_Get() {
     return m_XAccTimeRange;
 }
 
@@ -240,7 +246,7 @@ bool CSerialize_MoveCommonParam::XAccTimeRange_Set(const SXAccTimeRange& range) 
     return QV_CHECK(Serialize());
 }
 
-const SAxisEnableParam& CSerialize_MoveCommonParam::AxisEnableParam_Get() const {
+const SAxisEnableParam& CSerialize_MoveCommonParam::AxisEnableParam_Get() {
     return m_AxisEnableParam;
 }
 

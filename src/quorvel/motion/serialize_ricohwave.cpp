@@ -45,6 +45,11 @@ struct CSerialize_RicohWave::Format {
     // clang-format on
 };
 
+CSerialize_RicohWave::CSerialize_RicohWave() = default;
+CSerialize_RicohWave::CSerialize_RicohWave(const CSerialize_RicohWave& other) = default;
+CSerialize_RicohWave& CSerialize_RicohWave::operator=(const CSerialize_RicohWave& other) = default;
+CSerialize_RicohWave::~CSerialize_RicohWave() = default;
+
 std::string CSerialize_RicohWave::XmlFileName() {
     return "Wave_Ricoh.xml";
 }
@@ -65,7 +70,7 @@ bool CSerialize_RicohWave::Read_RicohWaveCommon(xml::Node* node) {
     return kRicohWaveCommon.Read(node, m_RicohWaveCommon, QV_HERE);
 }
 
-bool CSerialize_RicohWave::Write_RicohWaveCommon(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_RicohWave::Write_RicohWaveCommon(xml::Document& doc, xml::Node* parent) {
     return kRicohWaveCommon.Write(doc, parent, m_RicohWaveCommon);
 }
 
@@ -73,7 +78,7 @@ bool CSerialize_RicohWave::Read_WaveData_List(xml::Node* node) {
     return kWaveDataList.ReadEach(node, QV_HERE, [&](xml::Node* child) { return Read_WaveData(child); });
 }
 
-bool CSerialize_RicohWave::Write_WaveData_List(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_RicohWave::Write_WaveData_List(xml::Document& doc, xml::Node* parent) {
     return kWaveDataList.WriteEach(doc, parent, m_WaveDataList, [&](xml::Node* list, const SWaveData& wave) {
         return Write_WaveData(doc, list, wave);
     });
@@ -85,7 +90,7 @@ bool CSerialize_RicohWave::Read_WaveData(xml::Node* node) {
     return QV_CHECK(m_WaveDataList.Element_Add(&wave));
 }
 
-bool CSerialize_RicohWave::Write_WaveData(xml::Document& doc, xml::Node* parent, const SWaveData& wave) const {
+bool CSerialize_RicohWave::Write_WaveData(xml::Document& doc, xml::Node* parent, const SWaveData& wave) {
     return kWaveData.Write(doc, parent, wave);
 }
 
@@ -94,7 +99,7 @@ bool CSerialize_RicohWave::Read_WaveDataLocation_List(xml::Node* node) {
                                           [&](xml::Node* child) { return Read_WaveDataLocation(child); });
 }
 
-bool CSerialize_RicohWave::Write_WaveDataLocation_List(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_RicohWave::Write_WaveDataLocation_List(xml::Document& doc, xml::Node* parent) {
     return kWaveDataLocationList.WriteEach(doc, parent, m_WaveDataLocationList,
                                            [&](xml::Node* list, const SWaveDataLocation& location) {
                                                return Write_WaveDataLocation(doc, list, location);
@@ -108,19 +113,19 @@ bool CSerialize_RicohWave::Read_WaveDataLocation(xml::Node* node) {
 }
 
 bool CSerialize_RicohWave::Write_WaveDataLocation(xml::Document& doc, xml::Node* parent,
-                                                  const SWaveDataLocation& location) const {
+                                                  const SWaveDataLocation& location) {
     return kWaveDataLocation.Write(doc, parent, location);
 }
 
-const SRicohWaveCommon& CSerialize_RicohWave::RicohWaveCommon_Get() const {
+const SRicohWaveCommon& CSerialize_RicohWave::RicohWaveCommon_Get() {
     return m_RicohWaveCommon;
 }
 
-int CSerialize_RicohWave::WaveData_Count() const {
+int CSerialize_RicohWave::WaveData_Count() {
     return m_WaveDataList.count;
 }
 
-const SWaveData& CSerialize_RicohWave::WaveData_Get(int index) const {
+const SWaveData& CSerialize_RicohWave::WaveData_Get(int index) {
     if (!HasIndex(m_WaveDataList, index))
         throw std::out_of_range("no waveform segment of index " + std::to_string(index));
     return m_WaveDataList.buffer[index];

@@ -54,6 +54,11 @@ struct CSerialize_SensorConfig::Format {
     }};
 };
 
+CSerialize_SensorConfig::CSerialize_SensorConfig() = default;
+CSerialize_SensorConfig::CSerialize_SensorConfig(const CSerialize_SensorConfig& other) = default;
+CSerialize_SensorConfig& CSerialize_SensorConfig::operator=(const CSerialize_SensorConfig& other) = default;
+CSerialize_SensorConfig::~CSerialize_SensorConfig() = default;
+
 std::string CSerialize_SensorConfig::XmlFileName() {
     return "SensorConfig.xml";
 }
@@ -87,7 +92,7 @@ bool CSerialize_SensorConfig::Read_SensorIndexList(xml::Node* node) {
     return kSensorIndexList.Read(node, m_SensorIndexList, QV_HERE);
 }
 
-bool CSerialize_SensorConfig::Write_SensorIndexList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_SensorConfig::Write_SensorIndexList(xml::Document& doc, xml::Node* parent) {
     return kSensorIndexList.Write(doc, parent, m_SensorIndexList);
 }
 
@@ -101,7 +106,7 @@ bool CSerialize_SensorConfig::Read_SensorConfigParamList(xml::Node* node) {
     });
 }
 
-bool CSerialize_SensorConfig::Write_SensorConfigParamList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_SensorConfig::Write_SensorConfigParamList(xml::Document& doc, xml::Node* parent) {
     return kSensorConfigParamList.WriteEach(
         doc, parent, m_SensorConfigParamList,
         [&](xml::Node* list, const auto& param) { return Write_SensorConfigParam(doc, list, param); });
@@ -112,7 +117,7 @@ bool CSerialize_SensorConfig::Read_SensorConfigParam(xml::Node* node, SSensorCon
 }
 
 bool CSerialize_SensorConfig::Write_SensorConfigParam(xml::Document& doc, xml::Node* parent,
-                                                      const SSensorConfigParam& param) const {
+                                                      const SSensorConfigParam& param) {
     return kSensorConfigParam.Write(doc, parent, param);
 }
 
@@ -121,7 +126,7 @@ bool CSerialize_SensorConfig::Read_CertainSensorParam(xml::Node* node, SCertainS
 }
 
 bool CSerialize_SensorConfig::Write_CertainSensorParam(xml::Document& doc, xml::Node* parent, const char* name,
-                                                       const SCertainSensorParam& param) const {
+                                                       const SCertainSensorParam& param) {
     return kCertainSensorParam.Named(name).Write(doc, parent, param);
 }
 
@@ -129,20 +134,20 @@ bool CSerialize_SensorConfig::Read_AutoMediaPositionParam(xml::Node* node) {
     return kAutoMediaPositionParam.Read(node, m_AutoMediaPositionParam, QV_HERE);
 }
 
-bool CSerialize_SensorConfig::Write_AutoMediaPositionParam(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_SensorConfig::Write_AutoMediaPositionParam(xml::Document& doc, xml::Node* parent) {
     return kAutoMediaPositionParam.Write(doc, parent, m_AutoMediaPositionParam);
 }
 
-bool CSerialize_SensorConfig::SensorIndex_Get(int* buffer, int& count) const {
+bool CSerialize_SensorConfig::SensorIndex_Get(int* buffer, int& count) {
     return CopyOut(m_SensorIndexList, buffer, count);
 }
 
-bool CSerialize_SensorConfig::SensorConfigParam_Get(SSensorConfigParam* buffer, int& count) const {
+bool CSerialize_SensorConfig::SensorConfigParam_Get(SSensorConfigParam* buffer, int& count) {
     return CopyOut(m_SensorConfigParamList, buffer, count);
 }
 
 bool CSerialize_SensorConfig::SensorConfigParam_Get(EMotorIdType motor, ESensorPositionType position,
-                                                    SSensorConfigParam& param) const {
+                                                    SSensorConfigParam& param) {
     const auto* entry = FindIf(m_SensorConfigParamList, [&](const SSensorConfigParam& each) {
         return each.MotorId == motor && each.PositionType == position;
     });
@@ -151,7 +156,7 @@ bool CSerialize_SensorConfig::SensorConfigParam_Get(EMotorIdType motor, ESensorP
     return true;
 }
 
-bool CSerialize_SensorConfig::SensorConfigParam_Get_2(int sensorIndex, SSensorConfigParam& param) const {
+bool CSerialize_SensorConfig::SensorConfigParam_Get_2(int sensorIndex, SSensorConfigParam& param) {
     const auto* entry = FindBy(m_SensorConfigParamList, &SSensorConfigParam::SensorIndex, sensorIndex);
     if (entry == nullptr) return false;
     param = *entry;
@@ -167,11 +172,11 @@ bool CSerialize_SensorConfig::SensorConfigParam_Update(const SSensorConfigParam&
     return QV_CHECK(Serialize());
 }
 
-const SCertainSensorParam& CSerialize_SensorConfig::SensorParam_BoardIni_Get() const {
+const SCertainSensorParam& CSerialize_SensorConfig::SensorParam_BoardIni_Get() {
     return m_SensorParam_BoardIni;
 }
 
-const SCertainSensorParam& CSerialize_SensorConfig::SensorParam_ExistMedia_Get() const {
+const SCertainSensorParam& CSerialize_SensorConfig::SensorParam_ExistMedia_Get() {
     return m_SensorParam_ExistMedia;
 }
 
@@ -180,7 +185,7 @@ bool CSerialize_SensorConfig::SensorParam_ExistMedia_Set(const SCertainSensorPar
     return QV_CHECK(Serialize());
 }
 
-const SCertainSensorParam& CSerialize_SensorConfig::SensorParam_PrintStart_Get() const {
+const SCertainSensorParam& CSerialize_SensorConfig::SensorParam_PrintStart_Get() {
     return m_SensorParam_PrintStart;
 }
 
@@ -189,7 +194,7 @@ bool CSerialize_SensorConfig::SensorParam_PrintStart_Set(const SCertainSensorPar
     return QV_CHECK(Serialize());
 }
 
-const SCertainSensorParam& CSerialize_SensorConfig::SensorParam_ExistInk_Get() const {
+const SCertainSensorParam& CSerialize_SensorConfig::SensorParam_ExistInk_Get() {
     return m_SensorParam_ExistInk;
 }
 
@@ -198,7 +203,7 @@ bool CSerialize_SensorConfig::SensorParam_ExistInk_Set(const SCertainSensorParam
     return QV_CHECK(Serialize());
 }
 
-const SCertainSensorParam& CSerialize_SensorConfig::SensorParam_Emergency_Get() const {
+const SCertainSensorParam& CSerialize_SensorConfig::SensorParam_Emergency_Get() {
     return m_SensorParam_Emergency;
 }
 
@@ -207,12 +212,12 @@ bool CSerialize_SensorConfig::SensorParam_Emergency_Set(const SCertainSensorPara
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_SensorConfig::AutoMediaPositionParam_Get(SAutoMediaPositionParam& param) const {
+bool CSerialize_SensorConfig::AutoMediaPositionParam_Get(SAutoMediaPositionParam& param) {
     param = m_AutoMediaPositionParam;
     return true;
 }
 
-const SAutoMediaPositionParam& CSerialize_SensorConfig::AutoMediaPositionParam_Get() const {
+const SAutoMediaPositionParam& CSerialize_SensorConfig::AutoMediaPositionParam_Get() {
     return m_AutoMediaPositionParam;
 }
 

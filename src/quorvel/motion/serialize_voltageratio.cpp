@@ -17,7 +17,24 @@ constexpr auto kVoltageRatio = xml::Children("SubItem", xml::Unknown::NodeName,
 constexpr auto kVoltageRatioArray = xml::List("VoltageRatio_Array", xml::Unknown::NodeNameColon, kVoltageRatio);
 // clang-format on
 
+/// Replaces the table by the entries of the element, with the records in the name of `site`. An entry for which
+/// memory is short is left out, and the reading goes on.
+bool ReadRatios(xml::Node* node, SBufferData<SVoltageRatio>& list, const Site& site) {
+    list.clear();
+    return kVoltageRatioArray.ReadEach(node, site, [&](xml::Node* child) {
+        SVoltageRatio entry{};
+        if (!kVoltageRatio.Load(child, entry, site, nullptr)) return false;
+        if (!list.Element_Add(&entry)) Fail(site);
+        return true;
+    });
+}
+
 }  // namespace
+
+CSerialize_VoltageRatio::CSerialize_VoltageRatio() = default;
+CSerialize_VoltageRatio::CSerialize_VoltageRatio(const CSerialize_VoltageRatio& other) = default;
+CSerialize_VoltageRatio& CSerialize_VoltageRatio::operator=(const CSerialize_VoltageRatio& other) = default;
+CSerialize_VoltageRatio::~CSerialize_VoltageRatio() = default;
 
 std::string CSerialize_VoltageRatio::XmlFileName() {
     return "VoltageRatio.xml";
@@ -29,24 +46,11 @@ bool CSerialize_VoltageRatio::AllowAbsentFile() {
 
 bool CSerialize_VoltageRatio::Read_SubNode(xml::Node* node) {
     if (xml::Name(node) != kVoltageRatioArray.name) return true;
-    return QV_CHECK(Read_VoltageRatio_Array(node));
+    return ReadRatios(node, m_VoltageRatioList, QV_HERE);
 }
 
 bool CSerialize_VoltageRatio::Write_SubNode(xml::Document& doc, xml::Node* root) {
     return kVoltageRatioArray.Write(doc, root, m_VoltageRatioList);
-}
-
-bool CSerialize_VoltageRatio::Read_VoltageRatio_Array(xml::Node* node) {
-    m_VoltageRatioList.clear();
-    return kVoltageRatioArray.ReadEach(node, QV_HERE, [&](xml::Node* child) { return Read_VoltageRatio(child); });
-}
-
-/// An entry for which memory is short is left out, and the load goes on.
-bool CSerialize_VoltageRatio::Read_VoltageRatio(xml::Node* node) {
-    SVoltageRatio entry{};
-    if (!kVoltageRatio.Read(node, entry, QV_HERE)) return false;
-    if (!m_VoltageRatioList.Element_Add(&entry)) QV_FAILURE();
-    return true;
 }
 
 const SBufferData<SVoltageRatio>& CSerialize_VoltageRatio::VoltageRatioList_Get() const {

@@ -22,6 +22,10 @@ struct CSerialize_ZAxisParam::Format {
     // clang-format on
 };
 
+CSerialize_ZAxisParam::CSerialize_ZAxisParam() = default;
+CSerialize_ZAxisParam::CSerialize_ZAxisParam(const CSerialize_ZAxisParam& other) = default;
+CSerialize_ZAxisParam& CSerialize_ZAxisParam::operator=(const CSerialize_ZAxisParam& other) = default;
+
 std::string CSerialize_ZAxisParam::XmlFileName() {
     return "ZAxisParam.xml";
 }
@@ -38,7 +42,7 @@ bool CSerialize_ZAxisParam::Write_SubNode(xml::Document& doc, xml::Node* root) {
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
 }
 
-bool CSerialize_ZAxisParam::Exist_HeadUpDown_Get() const {
+bool CSerialize_ZAxisParam::Exist_HeadUpDown_Get() {
     return m_Exist_HeadUpDown;
 }
 
@@ -47,7 +51,7 @@ bool CSerialize_ZAxisParam::Exist_HeadUpDown_Set(bool exist) {
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_ZAxisParam::MoveZBeforePrint_Get() const {
+bool CSerialize_ZAxisParam::MoveZBeforePrint_Get() {
     return m_MoveZBeforePrint;
 }
 
@@ -56,7 +60,7 @@ bool CSerialize_ZAxisParam::MoveZBeforePrint_Set(bool move) {
     return QV_CHECK(Serialize());
 }
 
-int CSerialize_ZAxisParam::OriginPos_pulse_Get() const {
+int CSerialize_ZAxisParam::OriginPos_pulse_Get() {
     return m_OriginPos_pulse;
 }
 
@@ -65,7 +69,7 @@ bool CSerialize_ZAxisParam::OriginPos_pulse_Set(int position) {
     return QV_CHECK(Serialize());
 }
 
-float CSerialize_ZAxisParam::MaximumPos_mm_Get() const {
+float CSerialize_ZAxisParam::MaximumPos_mm_Get() {
     return m_MaximumPos_mm;
 }
 
@@ -74,7 +78,7 @@ bool CSerialize_ZAxisParam::MaximumPos_mm_Set(float position) {
     return QV_CHECK(Serialize());
 }
 
-float CSerialize_ZAxisParam::PrintHeight_mm_Get() const {
+float CSerialize_ZAxisParam::PrintHeight_mm_Get() {
     return m_PrintHeight_mm;
 }
 
@@ -83,7 +87,7 @@ bool CSerialize_ZAxisParam::PrintHeight_mm_Set(float height) {
     return QV_CHECK(Serialize());
 }
 
-int CSerialize_ZAxisParam::PulsePerInch_Z_Get() const {
+int CSerialize_ZAxisParam::PulsePerInch_Z_Get() {
     return std::max(m_PulsePerInch_Z, 1);
 }
 
@@ -92,7 +96,7 @@ bool CSerialize_ZAxisParam::PulsePerInch_Z_Set(int pulses) {
     return QV_CHECK(Serialize());
 }
 
-float CSerialize_ZAxisParam::MeasureHeight_Position_Offset_X_mm_Get() const {
+float CSerialize_ZAxisParam::MeasureHeight_Position_Offset_X_mm_Get() {
     return m_MeasureHeight_Position_Offset_X_mm;
 }
 
@@ -101,7 +105,7 @@ bool CSerialize_ZAxisParam::MeasureHeight_Position_Offset_X_mm_Set(float offset)
     return QV_CHECK(Serialize());
 }
 
-float CSerialize_ZAxisParam::MeasureHeight_Position_Offset_Y_mm_Get() const {
+float CSerialize_ZAxisParam::MeasureHeight_Position_Offset_Y_mm_Get() {
     return m_MeasureHeight_Position_Offset_Y_mm;
 }
 

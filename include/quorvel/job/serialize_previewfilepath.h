@@ -24,6 +24,7 @@ public:
     /// A copy has a lock of its own.
     CSerialize_PreviewFilePath(const CSerialize_PreviewFilePath& other);
     CSerialize_PreviewFilePath& operator=(const CSerialize_PreviewFilePath& other);
+    ~CSerialize_PreviewFilePath() override;
 
     /// The preview of a RIP file, which still exists; `previewFilePath` gets the path whatever the result. A pair whose
     /// preview has vanished is forgotten, and the file saved.
@@ -53,10 +54,8 @@ private:
 
     bool Read_PathPair_Array(tam::XmlNode* node);
     bool Read_PathPair(tam::XmlNode* node);
-    bool Write_PathPair_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
-    bool Write_PathPair(tam::XmlDocument& doc, tam::XmlNode* parent, const SPathPair& pair) const;
-
-    std::list<SPathPair>::iterator Find(const std::string& ripFilePath);
+    bool Write_PathPair_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
+    bool Write_PathPair(tam::XmlDocument& doc, tam::XmlNode* parent, const SPathPair& pair);
 
     mutable std::recursive_mutex m_Lock;
     std::list<SPathPair> m_PathPairs;

@@ -36,11 +36,12 @@ SPrintSpeedModeVsValue* SelectedEntry(SBufferData<CHeadSubTypeParam>& subTypes, 
 struct CSerialize_HeadSubTypeVsSpeed::Format {
     using Self = CSerialize_HeadSubTypeVsSpeed;
 
+    // False for a malformed or too small value, which Read_SubNode logs.
     static bool Read_SpeedMax(xml::Node* node, int& speedMax) {
         int value = 0;
-        if (!kSpeedMax.Read(node, value, QV_HERE)) return false;
+        if (!xml::Parse(xml::Text(node), value, Encoded())) return false;
         speedMax = value;
-        return QV_CHECK(value >= kSpeedMaxFloor);
+        return value >= kSpeedMaxFloor;
     }
 
     static bool Write_SpeedMax(xml::Document& doc, xml::Node* parent, const int& speedMax) {

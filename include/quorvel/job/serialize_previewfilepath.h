@@ -31,8 +31,9 @@ public:
     bool PreviewFilePath_Get(std::string ripFilePath, std::string& previewFilePath);
     /// The same, as wide text.
     bool PreviewFilePath_Get(std::string ripFilePath, wchar_t* buffer, int& length);
-    /// Records a pair, and saves. A pair that the RIP file already has is replaced, and its preview file deleted
-    /// unless it is the new one; the new pair goes to the end of the list.
+    /// Records a pair, and saves. Each pair that the RIP file already has is replaced, and its preview file deleted
+    /// unless it is the new one; the new pair goes to the end of the list. False, with the pair kept, when the
+    /// existing preview cannot be looked at.
     bool PreviewFilePath_Set(std::string ripFilePath, std::string previewFilePath);
     /// Forgets the pair of a RIP file and deletes its preview file, and saves. True when there is no such pair.
     bool PreviewFilePath_Remove(std::string ripFilePath);

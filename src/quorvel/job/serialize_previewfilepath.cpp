@@ -173,17 +173,23 @@ bool CSerialize_PreviewFilePath::PreviewFilePath_Get(std::string ripFilePath, wc
 
 bool CSerialize_PreviewFilePath::PreviewFilePath_Set(std::string ripFilePath, std::string previewFilePath) {
     const std::lock_guard lock(m_Lock);
-    std::string old;
-    if (PreviewFilePath_Get(ripFilePath, old)) {
-        QV_ERROR("already exist preview file : ", old, " rip file : ", ripFilePath);
-        if (IsSameFile(old, previewFilePath)) {
-            // The new pair names the same preview, which must stay.
-            m_PathPairs.erase(Find(m_PathPairs, ripFilePath));
-        } else if (!PreviewFilePath_Remove(ripFilePath)) {
-            return QV_FAILURE();
+    // Every pair that the RIP file has goes, the first first (a hand-edited file may hold several), so that the lookup
+    // finds the new one.
+    for (auto pair = Find(m_PathPairs, ripFilePath); pair != m_PathPairs.end(); pair = Find(m_PathPairs, ripFilePath)) {
+        const std::size_t count = m_PathPairs.size();
+        std::string old;
+        if (PreviewFilePath_Get(ripFilePath, old)) {
+            QV_ERROR("already exist preview file : ", old, " rip file : ", ripFilePath);
+            if (IsSameFile(old, previewFilePath)) {
+                // The new pair names the same preview, which must stay.
+                m_PathPairs.erase(pair);
+            } else if (!PreviewFilePath_Remove(ripFilePath)) {
+                return QV_FAILURE();
+            }
+        } else if (m_PathPairs.size() == count) {
+            return QV_FAILURE();  // The preview could not be looked at, and the pair stays.
         }
-    } else if (Find(m_PathPairs, ripFilePath) != m_PathPairs.end()) {
-        return QV_FAILURE();  // The preview could not be looked at.
+        // Otherwise the preview had vanished, and the lookup has forgotten the pair.
     }
     m_PathPairs.push_back({std::move(ripFilePath), std::move(previewFilePath)});
     return QV_CHECK(Serialize());

@@ -32,37 +32,40 @@ unsigned short QV_HeadBoardType_Get() {
     return CQuorvel_Global::Instance().m_HeadBoardType;
 }
 
-bool QV_SupportPassNumVector_Get(int xJobResolution, int yJobResolution, std::vector<int>& passNums) {
-    return Guard(QV_HERE, false, [&] {
-        passNums = QV_BNOption()->BasePass_SupportList_Get();
-        const std::int64_t headYResolution = QV_CartInfo()->HeadResolution_Y_Get();
-        if (headYResolution == 0) return QV_FAILURE();
-        const std::int64_t yFactor = yJobResolution / headYResolution;
-        if (yFactor < 1) return QV_FAILURE();
-        const std::int64_t xFireResolution = QV_Resolution().XFireResolution_Max_Get();
-        if (xFireResolution == 0) return QV_FAILURE();
-        const std::int64_t xFactor = std::max<std::int64_t>(xJobResolution / xFireResolution, 1);
+// The two pass-number functions keep what is thrown to themselves (memory being short), with "failure" in their own
+// name.
 
-        // Each factor is at least 1 and at most 2^31, so their product fits; a pass number times it may not.
-        const std::optional<int> factor = Fit<int>(xFactor * yFactor);
-        std::vector<int> scaled;
-        scaled.reserve(passNums.size());
-        for (const int pass : passNums) {
-            const std::optional<int> product = pass == 0 ? 0
-                                               : factor  ? Fit<int>(std::int64_t{pass} * *factor)
-                                                         : std::nullopt;
-            if (!product) return QV_FAILURE();
-            scaled.push_back(*product);
-        }
-        passNums = std::move(scaled);
-        return QV_CHECK(!passNums.empty());
-    });
+bool QV_SupportPassNumVector_Get(int xJobResolution, int yJobResolution, std::vector<int>& passNums) try {
+    passNums = QV_BNOption()->BasePass_SupportList_Get();
+    const std::int64_t headYResolution = QV_CartInfo()->HeadResolution_Y_Get();
+    if (headYResolution == 0) return QV_FAILURE();
+    const std::int64_t yFactor = yJobResolution / headYResolution;
+    if (yFactor < 1) return QV_FAILURE();
+    const std::int64_t xFireResolution = QV_Resolution().XFireResolution_Max_Get();
+    if (xFireResolution == 0) return QV_FAILURE();
+    const std::int64_t xFactor = std::max<std::int64_t>(xJobResolution / xFireResolution, 1);
+
+    // Each factor is at least 1 and at most 2^31, so their product fits; a pass number times it may not.
+    const std::optional<int> factor = Fit<int>(xFactor * yFactor);
+    std::vector<int> scaled;
+    scaled.reserve(passNums.size());
+    for (const int pass : passNums) {
+        const std::optional<int> product = pass == 0 ? 0
+                                           : factor  ? Fit<int>(std::int64_t{pass} * *factor)
+                                                     : std::nullopt;
+        if (!product) return QV_FAILURE();
+        scaled.push_back(*product);
+    }
+    passNums = std::move(scaled);
+    return QV_CHECK(!passNums.empty());
+} catch (...) {
+    return QV_FAILURE();
 }
 
-bool QV_SupportPassNumList_Get(int xJobResolution, int yJobResolution, int* buffer, int& count) {
-    return Guard(QV_HERE, false, [&] {
-        std::vector<int> passNums;
-        if (!QV_SupportPassNumVector_Get(xJobResolution, yJobResolution, passNums)) return QV_FAILURE();
-        return QV_CHECK(CopyOut(passNums, buffer, count));
-    });
+bool QV_SupportPassNumList_Get(int xJobResolution, int yJobResolution, int* buffer, int& count) try {
+    std::vector<int> passNums;
+    if (!QV_SupportPassNumVector_Get(xJobResolution, yJobResolution, passNums)) return QV_FAILURE();
+    return QV_CHECK(CopyOut(passNums, buffer, count));
+} catch (...) {
+    return QV_FAILURE();
 }

@@ -1,4 +1,7 @@
 // Members of the exported classes whose names a host links against: a const that comes or goes changes the name.
+#include <string>
+#include <vector>
+
 #include "support/posix.h"
 #include "support/test.h"
 
@@ -31,6 +34,31 @@ TEST(JobExports, MembersKeepTheirNames) {
          {"_ZNK17CPrintWayItemInfo7Key_GetB5cxx11Ev", "_ZNK24CSerialize_FeatherOption15FeatherMode_GetEv",
           "_ZNK28CSerialize_ColorDensityParam11InkSize_GetEv"}) {
         EXPECT_FALSE(IsExported(name)) << name;
+    }
+}
+
+// The resolution getters and the private writers are not const; the special members are the library's own.
+TEST(JobExports, GettersAndWritersAreNotConst) {
+    const std::string writer = "ERN8rapidxml12xml_documentIcEEPNS0_8xml_nodeIcEE";
+    for (const std::string& member : std::vector<std::string>{
+             "21CSerialize_Resolution23XFireResolution_Min_GetEv",
+             "21CSerialize_Resolution22YJobResolution_Min_GetEv",
+             "21CSerialize_Resolution30XJobResolution_SupportList_GetEPiRi",
+             "33CSerialize_JobDataControllerParam16Write_PrintParam" + writer,
+             "19CSerialize_BNOption23Write_JobBitSupportList" + writer,
+             "24CSerialize_FeatherOption21Write_FeatherModeInfo" + writer,
+             "28CSerialize_ColorDensityParam14Write_SInkSize" + writer,
+             "29CSerialize_HeadSubTypeVsSpeed28Write_SpeedModeVsSpeed_Array" + writer + "RK17CHeadSubTypeParam",
+             "26CSerialize_PreviewFilePath20Write_PathPair_Array" + writer,
+             "19CSerialize_PrintWay28Write_PrintWayTypeInfo_Array" + writer,
+         }) {
+        EXPECT_TRUE(IsExported(("_ZN" + member).c_str())) << member;
+        EXPECT_FALSE(IsExported(("_ZNK" + member).c_str())) << member;
+    }
+    for (const char* name : {"_ZN22CSerialize_BasicConfigC1ERKS_", "_ZN22CSerialize_BasicConfigD1Ev",
+                             "_ZN22CSerialize_BasicConfigaSERKS_", "_ZN21CSerialize_Resolution7ReleaseEv",
+                             "_ZN17CPrintWayTypeInfoC1ERKS_", "_ZN29CSerialize_HeadSubTypeVsSpeed7ReleaseEv"}) {
+        EXPECT_TRUE(IsExported(name)) << name;
     }
 }
 

@@ -69,5 +69,23 @@ TEST(PreviewFilePath, KeepsAPairWhoseFileCannotBeLookedAt) {
     EXPECT_TRUE(QV_PreviewFilePath()->PreviewFilePath_Get(loop, found));
 }
 
+TEST(PreviewFilePath, SettingKeepsEveryPairWhenAPreviewCannotBeLookedAt) {
+    InstallSamplePrinter();
+    const std::string rip = Touch("a.prn");
+    fs::create_directories("Previews");
+    fs::create_symlink("loop.png", "Previews/loop.png");
+    const std::string second = Touch("Previews/b.png");
+    const std::string pairs = "<PathPair_Array><SubItem RipFilePath=\"" + rip + "\" PreviewFilePath=\"" +
+                              TextOf(fs::absolute("Previews/loop.png")) + "\"/><SubItem RipFilePath=\"" + rip +
+                              "\" PreviewFilePath=\"" + second + "\"/></PathPair_Array>";
+    WriteXml(SampleFile("PreviewFilePath.xml"), pairs);
+    ASSERT_TRUE(StartSamplePrinter());
+    LogCapture log;
+    EXPECT_FALSE(QV_PreviewFilePath_Set(rip.c_str(), Touch("Previews/c.png").c_str()));
+    EXPECT_EQ(log.Take(), Failures(2));
+    EXPECT_TRUE(fs::exists(PathOf(second)));
+    EXPECT_EQ(ReadXml(SampleFile("PreviewFilePath.xml")), pairs);
+}
+
 }  // namespace
 }  // namespace test

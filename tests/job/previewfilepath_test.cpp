@@ -116,6 +116,46 @@ TEST(PreviewFilePath, ReplacingAPairDeletesTheOldPreviewUnlessItIsTheNewOne) {
     EXPECT_EQ(PreviewOf(rip), Wide(respelled));
 }
 
+TEST(PreviewFilePath, SettingReplacesEveryPairThatAHandEditedFileGivesTheRipFile) {
+    ASSERT_TRUE(StartSamplePrinter());
+    const std::string rip = Touch("Jobs/a.prn");
+    const std::string other = PairXml(Touch("Jobs/b.prn"), Touch("Previews/b.png"));
+    const struct {
+        const char* name;
+        bool firstVanishes, secondVanishes;
+    } cases[] = {
+        {"the first preview has vanished", true, false},
+        {"the second preview has vanished", false, true},
+        {"both previews are there", false, false},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string tag = "Previews/" + std::to_string(++round);
+        const std::string first = Touch(tag + "-1.png");
+        const std::string second = Touch(tag + "-2.png");
+        WritePairs(other + PairXml(rip, first) + PairXml(rip, second));
+        ASSERT_TRUE(QV_PreviewFilePath()->Deserialize());
+        const std::string next = Touch(tag + "-3.png");  // after the clean-up of the load
+        if (c.firstVanishes) fs::remove(PathOf(first));
+        if (c.secondVanishes) fs::remove(PathOf(second));
+
+        std::vector<std::string> replaced;
+        for (const std::string& old : {first, second}) {
+            if (fs::exists(PathOf(old)))
+                replaced.push_back("already exist preview file : " + old + " rip file : " + rip);
+        }
+        LogCapture log;
+        EXPECT_TRUE(QV_PreviewFilePath_Set(rip.c_str(), next.c_str()));
+        EXPECT_EQ(log.Take(), replaced);
+        EXPECT_FALSE(fs::exists(PathOf(first)));
+        EXPECT_FALSE(fs::exists(PathOf(second)));
+        EXPECT_EQ(PreviewOf(rip), Wide(next));
+        EXPECT_EQ(ReadXml(SampleFile("PreviewFilePath.xml")),
+                  "<PathPair_Array>" + other + PairXml(rip, next) + "</PathPair_Array>");
+    }
+}
+
 TEST(PreviewFilePath, ALookupForgetsAPairWhosePreviewHasVanished) {
     ASSERT_TRUE(StartSamplePrinter());
     const std::string rip = Touch("Jobs/a.prn");

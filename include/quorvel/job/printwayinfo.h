@@ -14,6 +14,11 @@
 /// unique, and are checked against the colour groups only by a match.
 class QV_API CPrintWayItemInfo {
 public:
+    CPrintWayItemInfo();
+    CPrintWayItemInfo(const CPrintWayItemInfo& other);
+    CPrintWayItemInfo& operator=(const CPrintWayItemInfo& other);
+    ~CPrintWayItemInfo();
+
     std::string Key_Get();
     /// Always true.
     bool Key_Set(std::string key);
@@ -60,6 +65,11 @@ private:
 /// The print ways offered for one colour set.
 class QV_API CPrintWayTypeInfo {
 public:
+    CPrintWayTypeInfo();
+    CPrintWayTypeInfo(const CPrintWayTypeInfo& other);
+    CPrintWayTypeInfo& operator=(const CPrintWayTypeInfo& other);
+    ~CPrintWayTypeInfo();
+
     /// The colour set, its colour texts run together ("YMCKW"). Only a file sets it.
     std::string ColorInfoString_Get();
     /// The addresses stay the type's, and valid until its print ways are read again.

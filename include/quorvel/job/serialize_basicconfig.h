@@ -31,6 +31,9 @@ static_assert(sizeof(SOriginParam_Y) == 21);
 class QV_API CSerialize_BasicConfig : public CSerialize_Base {
 public:
     CSerialize_BasicConfig();
+    CSerialize_BasicConfig(const CSerialize_BasicConfig& other);
+    CSerialize_BasicConfig& operator=(const CSerialize_BasicConfig& other);
+    ~CSerialize_BasicConfig() override;
 
     const SBasicCommonParam& BasicCommonParam_Get();
     bool BasicCommonParam_Set(const SBasicCommonParam& param);

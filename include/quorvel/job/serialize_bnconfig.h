@@ -11,6 +11,11 @@
 /// on none. A missing file leaves the defaults, and is first written by a setter or QV_BNConfig_Serialize.
 class QV_API CSerialize_BNConfig : public CSerialize_Base {
 public:
+    CSerialize_BNConfig();
+    CSerialize_BNConfig(const CSerialize_BNConfig& other);
+    CSerialize_BNConfig& operator=(const CSerialize_BNConfig& other);
+    ~CSerialize_BNConfig() override;
+
     /// The OEM company name in the current user-interface language, read at each call, as wide text.
     bool OemCompanyName_Get(wchar_t* buffer, int& length);
 
@@ -59,9 +64,6 @@ protected:
 
 private:
     struct Format;
-
-    bool Read_OEMCompanyName(tam::XmlNode* node);
-    bool Write_OEMCompanyName(tam::XmlDocument& doc, tam::XmlNode* parent) const;
 
     CStringResourceNode m_OEMCompanyName;
     std::string m_HotFolderPath = "AssemblyData\\HotFolder";

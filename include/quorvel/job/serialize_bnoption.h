@@ -31,6 +31,9 @@ public:
     using WaveformValueMode = std::pair<int, EWaveformMode>;
 
     CSerialize_BNOption();
+    CSerialize_BNOption(const CSerialize_BNOption& other);
+    CSerialize_BNOption& operator=(const CSerialize_BNOption& other);
+    ~CSerialize_BNOption() override;
 
     const SPrinterCommonInfo& PrinterCommonInfo_Get() const;
     bool PrinterCommonInfo_Set(const SPrinterCommonInfo& info);
@@ -72,25 +75,25 @@ private:
     struct Format;
 
     bool Read_PrinterCommonInfo(tam::XmlNode* node);
-    bool Write_PrinterCommonInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_PrinterCommonInfo(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_PrinterCommon_Complex(tam::XmlNode* node);
-    bool Write_PrinterCommon_Complex(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_PrinterCommon_Complex(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_JobBitSupportList(tam::XmlNode* node);
-    bool Write_JobBitSupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_JobBitSupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_ColorCount_vs_ColorMode_Array(tam::XmlNode* node);
-    bool Write_ColorCount_vs_ColorMode_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_ColorCount_vs_ColorMode_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_ColorCount_vs_ColorMode(tam::XmlNode* node);
-    bool Write_ColorCount_vs_ColorMode(tam::XmlDocument& doc, tam::XmlNode* parent, const ColorCountMode& pair) const;
+    bool Write_ColorCount_vs_ColorMode(tam::XmlDocument& doc, tam::XmlNode* parent, const ColorCountMode& pair);
     bool Read_BasePassSupportList(tam::XmlNode* node);
-    bool Write_BasePassSupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_BasePassSupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_yAxisPosition_SupportList(tam::XmlNode* node);
-    bool Write_yAxisPosition_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_yAxisPosition_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_WaveformValue_vs_Mode_Array(tam::XmlNode* node);
-    bool Write_WaveformValue_vs_Mode_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_WaveformValue_vs_Mode_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_WaveformValue_vs_Mode(tam::XmlNode* node);
-    bool Write_WaveformValue_vs_Mode(tam::XmlDocument& doc, tam::XmlNode* parent, const WaveformValueMode& pair) const;
+    bool Write_WaveformValue_vs_Mode(tam::XmlDocument& doc, tam::XmlNode* parent, const WaveformValueMode& pair);
     bool Read_WaveformMode_List(tam::XmlNode* node);
-    bool Write_WaveformMode_List(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_WaveformMode_List(tam::XmlDocument& doc, tam::XmlNode* parent);
 
     SPrinterCommonInfo m_PrinterCommonInfo{0, {}, {}, {}, {}, EDataMapStyle::None, 9100, false};
     std::string m_PrinterName;

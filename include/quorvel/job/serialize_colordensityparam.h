@@ -25,6 +25,11 @@ static_assert(sizeof(SInkSize) == 12);
 /// colour twice, the first entry counts.
 class QV_API CSerialize_ColorDensityParam : public CSerialize_Base {
 public:
+    CSerialize_ColorDensityParam();
+    CSerialize_ColorDensityParam(const CSerialize_ColorDensityParam& other);
+    CSerialize_ColorDensityParam& operator=(const CSerialize_ColorDensityParam& other);
+    ~CSerialize_ColorDensityParam() override;
+
     /// 100 for a colour without an entry.
     int ColorDensity_Get(EColorCode color);
     /// Changes the colour's entry, or appends one.
@@ -46,9 +51,9 @@ private:
     /// Appends the entry to `params`.
     bool Read_ColorDensityParam(tam::XmlNode* node, std::vector<SColorDensityParam>& params);
     bool Read_SInkSize(tam::XmlNode* node);
-    bool Write_ColorDensityParam_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
-    bool Write_ColorDensityParam(tam::XmlDocument& doc, tam::XmlNode* parent, const SColorDensityParam& param) const;
-    bool Write_SInkSize(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_ColorDensityParam_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
+    bool Write_ColorDensityParam(tam::XmlDocument& doc, tam::XmlNode* parent, const SColorDensityParam& param);
+    bool Write_SInkSize(tam::XmlDocument& doc, tam::XmlNode* parent);
 
     std::vector<SColorDensityParam> m_ColorDensityParams;
     SInkSize m_InkSize{0, 0, 0};

@@ -13,6 +13,9 @@
 class QV_API CSerialize_FeatherOption : public CSerialize_Base {
 public:
     CSerialize_FeatherOption();
+    CSerialize_FeatherOption(const CSerialize_FeatherOption& other);
+    CSerialize_FeatherOption& operator=(const CSerialize_FeatherOption& other);
+    ~CSerialize_FeatherOption() override;
 
     EFeatherMode FeatherMode_Get();
     bool FeatherMode_Set(EFeatherMode mode);
@@ -35,17 +38,17 @@ protected:
 private:
     struct Format;
 
-    bool Write_FeatherModeInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_FeatherModeInfo(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_FeatherModeInfo(tam::XmlNode* node);
-    bool Write_FeatherModeSupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_FeatherModeSupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_FeatherModeSupportList(tam::XmlNode* node);
-    bool Write_FeatherNozzleTypeInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_FeatherNozzleTypeInfo(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_FeatherNozzleTypeInfo(tam::XmlNode* node);
-    bool Write_FeatherNozzleTypeSupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_FeatherNozzleTypeSupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_FeatherNozzleTypeSupportList(tam::XmlNode* node);
-    bool Write_FeatherNozzlePercentInfo(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_FeatherNozzlePercentInfo(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_FeatherNozzlePercentInfo(tam::XmlNode* node);
-    bool Write_FeatherNozzlePercent_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_FeatherNozzlePercent_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_FeatherNozzlePercent_SupportList(tam::XmlNode* node);
 
     CCurrentValueAndCollection<EFeatherMode> m_FeatherMode;

@@ -29,6 +29,11 @@ public:
 /// Where the file selects several sub-types, the first counts.
 class QV_API CSerialize_HeadSubTypeVsSpeed : public CSerialize_Base {
 public:
+    CSerialize_HeadSubTypeVsSpeed();
+    CSerialize_HeadSubTypeVsSpeed(const CSerialize_HeadSubTypeVsSpeed& other);
+    CSerialize_HeadSubTypeVsSpeed& operator=(const CSerialize_HeadSubTypeVsSpeed& other);
+    ~CSerialize_HeadSubTypeVsSpeed() override;
+
     int SpeedMin_Get();
     /// Speeds are not tested against it. At least 8000 in a file that loads.
     int SpeedMax_Get();
@@ -61,13 +66,12 @@ private:
     bool Read_HeadSubTypeParam(tam::XmlNode* node);
     bool Read_SpeedModeVsSpeed_Array(tam::XmlNode* node, CHeadSubTypeParam& subType);
     bool Read_SpeedModeVsSpeed(tam::XmlNode* node, CHeadSubTypeParam& subType);
-    bool Write_HeadSubTypeParam_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
-    bool Write_HeadSubTypeParam(tam::XmlDocument& doc, tam::XmlNode* parent, const CHeadSubTypeParam& subType) const;
-    bool Write_SpeedModeVsSpeed_Array(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                      const CHeadSubTypeParam& subType) const;
-    bool Write_SpeedModeVsSpeed(tam::XmlDocument& doc, tam::XmlNode* parent, SPrintSpeedModeVsValue entry) const;
-
-    SPrintSpeedModeVsValue* SelectedEntry(EPrintSpeedMode mode);
+    bool Write_HeadSubTypeParam_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
+    bool Write_HeadSubTypeParam(tam::XmlDocument& doc, tam::XmlNode* parent, const CHeadSubTypeParam& subType);
+    bool Write_SpeedModeVsSpeed_Array(tam::XmlDocument& doc, tam::XmlNode* parent, const CHeadSubTypeParam& subType);
+    bool Write_SpeedModeVsSpeed(tam::XmlDocument& doc, tam::XmlNode* parent, SPrintSpeedModeVsValue entry);
+    /// Frees the sub-types; the destructor's work.
+    bool Release();
 
     bool m_IsDebug = false;
     int m_SpeedMin = 10000;

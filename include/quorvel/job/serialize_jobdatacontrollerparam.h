@@ -13,6 +13,11 @@ static_assert(sizeof(SPrintParam) == 4);
 /// "JobDataControllerParam.xml": the parameters of the job data controller. The file must exist.
 class QV_API CSerialize_JobDataControllerParam : public CSerialize_Base {
 public:
+    CSerialize_JobDataControllerParam();
+    CSerialize_JobDataControllerParam(const CSerialize_JobDataControllerParam& other);
+    CSerialize_JobDataControllerParam& operator=(const CSerialize_JobDataControllerParam& other);
+    ~CSerialize_JobDataControllerParam() override;
+
     /// The record as stored, whatever its range.
     const SPrintParam& PrintParam_Get();
     bool PrintParam_Set(const SPrintParam& param);
@@ -28,7 +33,7 @@ protected:
 private:
     struct Format;
 
-    bool Write_PrintParam(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_PrintParam(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_PrintParam(tam::XmlNode* node);
 
     SPrintParam m_PrintParam{0};

@@ -24,14 +24,16 @@ public:
     /// A copy has a lock of its own.
     CSerialize_PreviewFilePath(const CSerialize_PreviewFilePath& other);
     CSerialize_PreviewFilePath& operator=(const CSerialize_PreviewFilePath& other);
+    ~CSerialize_PreviewFilePath() override;
 
     /// The preview of a RIP file, which still exists; `previewFilePath` gets the path whatever the result. A pair whose
     /// preview has vanished is forgotten, and the file saved.
     bool PreviewFilePath_Get(std::string ripFilePath, std::string& previewFilePath);
     /// The same, as wide text.
     bool PreviewFilePath_Get(std::string ripFilePath, wchar_t* buffer, int& length);
-    /// Records a pair, and saves. A pair that the RIP file already has is replaced, and its preview file deleted
-    /// unless it is the new one; the new pair goes to the end of the list.
+    /// Records a pair, and saves. Each pair that the RIP file already has is replaced, and its preview file deleted
+    /// unless it is the new one; the new pair goes to the end of the list. False, with the pair kept, when the
+    /// existing preview cannot be looked at.
     bool PreviewFilePath_Set(std::string ripFilePath, std::string previewFilePath);
     /// Forgets the pair of a RIP file and deletes its preview file, and saves. True when there is no such pair.
     bool PreviewFilePath_Remove(std::string ripFilePath);
@@ -53,10 +55,8 @@ private:
 
     bool Read_PathPair_Array(tam::XmlNode* node);
     bool Read_PathPair(tam::XmlNode* node);
-    bool Write_PathPair_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
-    bool Write_PathPair(tam::XmlDocument& doc, tam::XmlNode* parent, const SPathPair& pair) const;
-
-    std::list<SPathPair>::iterator Find(const std::string& ripFilePath);
+    bool Write_PathPair_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
+    bool Write_PathPair(tam::XmlDocument& doc, tam::XmlNode* parent, const SPathPair& pair);
 
     mutable std::recursive_mutex m_Lock;
     std::list<SPathPair> m_PathPairs;

@@ -13,6 +13,11 @@
 /// first counts.
 class QV_API CSerialize_PrintWay : public CSerialize_Base {
 public:
+    CSerialize_PrintWay();
+    CSerialize_PrintWay(const CSerialize_PrintWay& other);
+    CSerialize_PrintWay& operator=(const CSerialize_PrintWay& other);
+    ~CSerialize_PrintWay() override;
+
     int PrintWayTypeInfo_Count_Get();
     /// Throws std::out_of_range for an index outside the catalogue.
     const CPrintWayTypeInfo& PrintWayTypeInfo_ByIndex(int index);
@@ -40,9 +45,9 @@ private:
     bool Release();
     bool Release_PrintWayTypeInfoList();
     bool Read_PrintWayTypeInfo_Array(tam::XmlNode* node);
-    bool Write_PrintWayTypeInfo_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_PrintWayTypeInfo_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_PrintWayTypeInfo(tam::XmlNode* node);
-    bool Write_PrintWayTypeInfo(const CPrintWayTypeInfo& type, tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_PrintWayTypeInfo(const CPrintWayTypeInfo& type, tam::XmlDocument& doc, tam::XmlNode* parent);
 
     COwnedList<CPrintWayTypeInfo> m_PrintWayTypeInfoList;
 };

@@ -12,16 +12,21 @@
 /// the X fire and Y job lists, which are empty at start-up.
 class QV_API CSerialize_Resolution : public CSerialize_Base {
 public:
-    int XFireResolution_Min_Get() const;
+    CSerialize_Resolution();
+    CSerialize_Resolution(const CSerialize_Resolution& other);
+    CSerialize_Resolution& operator=(const CSerialize_Resolution& other);
+    ~CSerialize_Resolution() override;
+
+    int XFireResolution_Min_Get();
 
     /// The current maximum X fire resolution, by which jobs are divided into passes. Setting it checks nothing against
     /// its list.
-    int XFireResolution_Max_Get() const;
+    int XFireResolution_Max_Get();
     bool XFireResolution_Max_Set(int resolution);
-    bool XFireResolution_Max_SupportList_Get(int* buffer, int& count) const;
+    bool XFireResolution_Max_SupportList_Get(int* buffer, int& count);
 
-    int XPrinterResolution_Min_Get() const;
-    int XPrinterResolution_Max_Get() const;
+    int XPrinterResolution_Min_Get();
+    int XPrinterResolution_Max_Get();
 
     /// Rescales every X value (the fire resolutions and their list, both printer resolutions, the X job list) by the
     /// new minimum over the old one, each value divided by the old minimum first and the quotient truncated: with a
@@ -34,14 +39,14 @@ public:
     bool XPrinterResolution_Max_Set(int resolution);
 
     /// The X job resolutions that are not below the minimum X fire resolution, in list order. False when none is.
-    bool XJobResolution_SupportList_Get(std::vector<int>& list) const;
+    bool XJobResolution_SupportList_Get(std::vector<int>& list);
     /// The same. When none is, false with the count unchanged.
-    bool XJobResolution_SupportList_Get(int* buffer, int& count) const;
+    bool XJobResolution_SupportList_Get(int* buffer, int& count);
 
     /// The smallest Y job resolution; -1 for an empty list.
-    int YJobResolution_Min_Get() const;
-    bool YJobResolution_SupportList_Get(std::vector<int>& list) const;
-    bool YJobResolution_SupportList_Get(int* buffer, int& count) const;
+    int YJobResolution_Min_Get();
+    bool YJobResolution_SupportList_Get(std::vector<int>& list);
+    bool YJobResolution_SupportList_Get(int* buffer, int& count);
 
 protected:
     std::string XmlFileName() override;
@@ -51,21 +56,24 @@ protected:
 private:
     struct Format;
 
+    /// Frees both job lists; the destructor does the same of itself.
+    bool Release();
+
     bool Read_XFireResolution_Min(tam::XmlNode* node);
-    bool Write_XFireResolution_Min(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_XFireResolution_Min(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_XFireResolution_Max(tam::XmlNode* node);
-    bool Write_XFireResolution_Max(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_XFireResolution_Max(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_XFireResolution_SupportList(tam::XmlNode* node);
-    bool Write_XFireResolution_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_XFireResolution_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     // The X and Y job lists.
     bool Read_XPrinterResolution(tam::XmlNode* node);
-    bool Write_XPrinterResolution(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_XPrinterResolution(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_XPrinterResolution_SupportList(tam::XmlNode* node);
-    bool Write_XPrinterResolution_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_XPrinterResolution_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_YPrinterResolution(tam::XmlNode* node);
-    bool Write_YPrinterResolution(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_YPrinterResolution(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_YPrinterResolution_SupportList(tam::XmlNode* node);
-    bool Write_YPrinterResolution_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_YPrinterResolution_SupportList(tam::XmlDocument& doc, tam::XmlNode* parent);
 
     int m_XFireResolution_Min = -1;
     CCurrentValueAndCollection<int> m_XFireResolution_Max;

@@ -21,6 +21,11 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
+CPrintWayItemInfo::CPrintWayItemInfo() = default;
+CPrintWayItemInfo::CPrintWayItemInfo(const CPrintWayItemInfo& other) = default;
+CPrintWayItemInfo& CPrintWayItemInfo::operator=(const CPrintWayItemInfo& other) = default;
+CPrintWayItemInfo::~CPrintWayItemInfo() = default;
+
 std::string CPrintWayItemInfo::Key_Get() {
     return m_Key;
 }

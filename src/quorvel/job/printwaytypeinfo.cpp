@@ -16,6 +16,14 @@ constexpr std::string_view kItem = "PrintWayItemInfo";
 
 }  // namespace
 
+CPrintWayTypeInfo::CPrintWayTypeInfo() = default;
+CPrintWayTypeInfo::CPrintWayTypeInfo(const CPrintWayTypeInfo& other) = default;
+CPrintWayTypeInfo& CPrintWayTypeInfo::operator=(const CPrintWayTypeInfo& other) = default;
+
+CPrintWayTypeInfo::~CPrintWayTypeInfo() {
+    Release_PrintWayItemInfoList();
+}
+
 std::string CPrintWayTypeInfo::ColorInfoString_Get() {
     return m_ColorInfoString;
 }

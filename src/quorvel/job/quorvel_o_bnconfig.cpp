@@ -15,17 +15,21 @@ bool QV_BNConfig_OemCompanyName_Get(wchar_t* buffer, int& length) {
     return Guard(QV_HERE, false, [&] { return QV_BNConfig()->OemCompanyName_Get(buffer, length); });
 }
 
-bool QV_BNConfig_HotFolderPath_Get(char* buffer, int& length) {
-    return Guard(QV_HERE, false, [&] {
-        std::string path;
-        QV_BNConfig()->HotFolderPath_Get(path);
-        return QV_CHECK(CopyOut(path, buffer, length));
-    });
+// The path is copied, which may throw: the two keep that to themselves, with "failure" in their own name.
+
+bool QV_BNConfig_HotFolderPath_Get(char* buffer, int& length) try {
+    std::string path;
+    QV_BNConfig()->HotFolderPath_Get(path);
+    return QV_CHECK(CopyOut(path, buffer, length));
+} catch (...) {
+    return QV_FAILURE();
 }
 
-bool QV_BNConfig_HotFolderPath_Set(const char* path, int /*length*/) {
+bool QV_BNConfig_HotFolderPath_Set(const char* path, int /*length*/) try {
     if (path == nullptr) return QV_FAILURE();
-    return Guard(QV_HERE, false, [&] { return QV_CHECK(QV_BNConfig()->HotFolderPath_Set(path)); });
+    return QV_CHECK(QV_BNConfig()->HotFolderPath_Set(path));
+} catch (...) {
+    return QV_FAILURE();
 }
 
 bool QV_BNConfig_XGotoOrigion_WhenEndPrint_Get() {

@@ -47,6 +47,10 @@ struct CSerialize_BasicConfig::Format {
 
 CSerialize_BasicConfig::CSerialize_BasicConfig() : m_PreviousTime_IsoString(LocalTime_IsoString().value_or("")) {}
 
+CSerialize_BasicConfig::CSerialize_BasicConfig(const CSerialize_BasicConfig& other) = default;
+CSerialize_BasicConfig& CSerialize_BasicConfig::operator=(const CSerialize_BasicConfig& other) = default;
+CSerialize_BasicConfig::~CSerialize_BasicConfig() = default;
+
 std::string CSerialize_BasicConfig::XmlFileName() {
     return "GlobalBasicConfig.xml";
 }

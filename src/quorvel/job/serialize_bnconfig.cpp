@@ -9,11 +9,24 @@
 
 using namespace quorvel;
 
+namespace {
+
+// The company name has the form of its own class. A failure is Read_SubNode's or Write_SubNode's to log.
+bool Read_OEMCompanyName(xml::Node* node, CStringResourceNode& name) {
+    return name.Deserialize(node);
+}
+
+bool Write_OEMCompanyName(xml::Document& doc, xml::Node* parent, const CStringResourceNode& name) {
+    return name.Serialize(doc, parent, "OEMCompanyName");
+}
+
+}  // namespace
+
 struct CSerialize_BNConfig::Format {
     using Self = CSerialize_BNConfig;
     // clang-format off
     static constexpr auto kRoot = xml::Root(xml::Unknown::NodeName,
-        xml::Section("OEMCompanyName", &Self::Read_OEMCompanyName, &Self::Write_OEMCompanyName),
+        xml::Section("OEMCompanyName", &Self::m_OEMCompanyName, &Read_OEMCompanyName, &Write_OEMCompanyName),
         xml::Field("HotFolderPath", &Self::m_HotFolderPath),
         xml::Field("HeadPrintMode", &Self::m_HeadPrintMode),
         xml::Field("TemperatureConvertMode", &Self::m_TemperatureConvertMode),
@@ -33,6 +46,11 @@ struct CSerialize_BNConfig::Format {
     // clang-format on
 };
 
+CSerialize_BNConfig::CSerialize_BNConfig() = default;
+CSerialize_BNConfig::CSerialize_BNConfig(const CSerialize_BNConfig& other) = default;
+CSerialize_BNConfig& CSerialize_BNConfig::operator=(const CSerialize_BNConfig& other) = default;
+CSerialize_BNConfig::~CSerialize_BNConfig() = default;
+
 std::string CSerialize_BNConfig::XmlFileName() {
     return "BNConfig.xml";
 }
@@ -47,14 +65,6 @@ bool CSerialize_BNConfig::Read_SubNode(xml::Node* node) {
 
 bool CSerialize_BNConfig::Write_SubNode(xml::Document& doc, xml::Node* root) {
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
-}
-
-bool CSerialize_BNConfig::Read_OEMCompanyName(xml::Node* node) {
-    return QV_CHECK(m_OEMCompanyName.Deserialize(node));
-}
-
-bool CSerialize_BNConfig::Write_OEMCompanyName(xml::Document& doc, xml::Node* parent) const {
-    return QV_CHECK(m_OEMCompanyName.Serialize(doc, parent, "OEMCompanyName"));
 }
 
 bool CSerialize_BNConfig::OemCompanyName_Get(wchar_t* buffer, int& length) {

@@ -69,6 +69,10 @@ struct CSerialize_BNOption::Format {
 
 CSerialize_BNOption::CSerialize_BNOption() = default;
 
+CSerialize_BNOption::CSerialize_BNOption(const CSerialize_BNOption& other) = default;
+CSerialize_BNOption& CSerialize_BNOption::operator=(const CSerialize_BNOption& other) = default;
+CSerialize_BNOption::~CSerialize_BNOption() = default;
+
 std::string CSerialize_BNOption::XmlFileName() {
     return "BNOption.xml";
 }
@@ -85,7 +89,7 @@ bool CSerialize_BNOption::Read_PrinterCommonInfo(xml::Node* node) {
     return kPrinterCommonInfo.Read(node, m_PrinterCommonInfo, QV_HERE);
 }
 
-bool CSerialize_BNOption::Write_PrinterCommonInfo(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_BNOption::Write_PrinterCommonInfo(xml::Document& doc, xml::Node* parent) {
     return kPrinterCommonInfo.Write(doc, parent, m_PrinterCommonInfo);
 }
 
@@ -93,7 +97,7 @@ bool CSerialize_BNOption::Read_PrinterCommon_Complex(xml::Node* node) {
     return Format::kPrinterCommon_Complex.Read(node, *this, QV_HERE);
 }
 
-bool CSerialize_BNOption::Write_PrinterCommon_Complex(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_BNOption::Write_PrinterCommon_Complex(xml::Document& doc, xml::Node* parent) {
     return Format::kPrinterCommon_Complex.Write(doc, parent, *this);
 }
 
@@ -101,7 +105,7 @@ bool CSerialize_BNOption::Read_JobBitSupportList(xml::Node* node) {
     return kJobBitSupportList.Read(node, m_JobBitSupportList, QV_HERE);
 }
 
-bool CSerialize_BNOption::Write_JobBitSupportList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_BNOption::Write_JobBitSupportList(xml::Document& doc, xml::Node* parent) {
     return kJobBitSupportList.Write(doc, parent, m_JobBitSupportList);
 }
 
@@ -111,7 +115,7 @@ bool CSerialize_BNOption::Read_ColorCount_vs_ColorMode_Array(xml::Node* node) {
                                      [this](xml::Node* item) { return Read_ColorCount_vs_ColorMode(item); });
 }
 
-bool CSerialize_BNOption::Write_ColorCount_vs_ColorMode_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_BNOption::Write_ColorCount_vs_ColorMode_Array(xml::Document& doc, xml::Node* parent) {
     return kColorCountModes.WriteEach(doc, parent, m_ColorCountModes,
                                       [&](xml::Node* element, const ColorCountMode& pair) {
                                           return Write_ColorCount_vs_ColorMode(doc, element, pair);
@@ -126,7 +130,7 @@ bool CSerialize_BNOption::Read_ColorCount_vs_ColorMode(xml::Node* node) {
 }
 
 bool CSerialize_BNOption::Write_ColorCount_vs_ColorMode(xml::Document& doc, xml::Node* parent,
-                                                        const ColorCountMode& pair) const {
+                                                        const ColorCountMode& pair) {
     return kColorCountMode.Write(doc, parent, pair);
 }
 
@@ -134,7 +138,7 @@ bool CSerialize_BNOption::Read_BasePassSupportList(xml::Node* node) {
     return kBasePassSupportList.Read(node, m_BasePassSupportList, QV_HERE);
 }
 
-bool CSerialize_BNOption::Write_BasePassSupportList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_BNOption::Write_BasePassSupportList(xml::Document& doc, xml::Node* parent) {
     return kBasePassSupportList.Write(doc, parent, m_BasePassSupportList);
 }
 
@@ -142,7 +146,7 @@ bool CSerialize_BNOption::Read_yAxisPosition_SupportList(xml::Node* node) {
     return kYAxisPositions.Read(node, m_YAxisPositions, QV_HERE);
 }
 
-bool CSerialize_BNOption::Write_yAxisPosition_SupportList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_BNOption::Write_yAxisPosition_SupportList(xml::Document& doc, xml::Node* parent) {
     return kYAxisPositions.Write(doc, parent, m_YAxisPositions);
 }
 
@@ -152,7 +156,7 @@ bool CSerialize_BNOption::Read_WaveformValue_vs_Mode_Array(xml::Node* node) {
                                         [this](xml::Node* item) { return Read_WaveformValue_vs_Mode(item); });
 }
 
-bool CSerialize_BNOption::Write_WaveformValue_vs_Mode_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_BNOption::Write_WaveformValue_vs_Mode_Array(xml::Document& doc, xml::Node* parent) {
     return kWaveformValueModes.WriteEach(doc, parent, m_WaveformValueModes,
                                          [&](xml::Node* element, const WaveformValueMode& pair) {
                                              return Write_WaveformValue_vs_Mode(doc, element, pair);
@@ -167,7 +171,7 @@ bool CSerialize_BNOption::Read_WaveformValue_vs_Mode(xml::Node* node) {
 }
 
 bool CSerialize_BNOption::Write_WaveformValue_vs_Mode(xml::Document& doc, xml::Node* parent,
-                                                      const WaveformValueMode& pair) const {
+                                                      const WaveformValueMode& pair) {
     return kWaveformValueMode.Write(doc, parent, pair);
 }
 
@@ -175,7 +179,7 @@ bool CSerialize_BNOption::Read_WaveformMode_List(xml::Node* node) {
     return kUIWaveformModes.Read(node, m_UIWaveformModes, QV_HERE);
 }
 
-bool CSerialize_BNOption::Write_WaveformMode_List(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_BNOption::Write_WaveformMode_List(xml::Document& doc, xml::Node* parent) {
     return kUIWaveformModes.Write(doc, parent, m_UIWaveformModes);
 }
 

@@ -33,6 +33,12 @@ struct CSerialize_ColorDensityParam::Format {
     // clang-format on
 };
 
+CSerialize_ColorDensityParam::CSerialize_ColorDensityParam() = default;
+CSerialize_ColorDensityParam::CSerialize_ColorDensityParam(const CSerialize_ColorDensityParam& other) = default;
+CSerialize_ColorDensityParam& CSerialize_ColorDensityParam::operator=(const CSerialize_ColorDensityParam& other) =
+    default;
+CSerialize_ColorDensityParam::~CSerialize_ColorDensityParam() = default;
+
 std::string CSerialize_ColorDensityParam::XmlFileName() {
     return "ColorDensityParam.xml";
 }
@@ -62,7 +68,7 @@ bool CSerialize_ColorDensityParam::Read_SInkSize(xml::Node* node) {
     return kSInkSize.Read(node, m_InkSize, QV_HERE);
 }
 
-bool CSerialize_ColorDensityParam::Write_ColorDensityParam_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_ColorDensityParam::Write_ColorDensityParam_Array(xml::Document& doc, xml::Node* parent) {
     return kColorDensityParams.WriteEach(doc, parent, m_ColorDensityParams,
                                          [&](xml::Node* element, const SColorDensityParam& param) {
                                              return Write_ColorDensityParam(doc, element, param);
@@ -70,11 +76,11 @@ bool CSerialize_ColorDensityParam::Write_ColorDensityParam_Array(xml::Document& 
 }
 
 bool CSerialize_ColorDensityParam::Write_ColorDensityParam(xml::Document& doc, xml::Node* parent,
-                                                           const SColorDensityParam& param) const {
+                                                           const SColorDensityParam& param) {
     return kColorDensityParam.Write(doc, parent, param);
 }
 
-bool CSerialize_ColorDensityParam::Write_SInkSize(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_ColorDensityParam::Write_SInkSize(xml::Document& doc, xml::Node* parent) {
     return kSInkSize.Write(doc, parent, m_InkSize);
 }
 

@@ -45,6 +45,10 @@ CSerialize_FeatherOption::CSerialize_FeatherOption()
       m_FeatherNozzleType{EFeatherNozzleType::Smooth_3, {EFeatherNozzleType::Smooth_3}},
       m_FeatherNozzlePercent{30, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}} {}
 
+CSerialize_FeatherOption::CSerialize_FeatherOption(const CSerialize_FeatherOption& other) = default;
+CSerialize_FeatherOption& CSerialize_FeatherOption::operator=(const CSerialize_FeatherOption& other) = default;
+CSerialize_FeatherOption::~CSerialize_FeatherOption() = default;
+
 std::string CSerialize_FeatherOption::XmlFileName() {
     return "FeatherOption.xml";
 }
@@ -61,7 +65,7 @@ bool CSerialize_FeatherOption::Read_FeatherModeInfo(xml::Node* node) {
     return Format::kFeatherModeInfo.Read(node, m_FeatherMode, QV_HERE, this);
 }
 
-bool CSerialize_FeatherOption::Write_FeatherModeInfo(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_FeatherOption::Write_FeatherModeInfo(xml::Document& doc, xml::Node* parent) {
     return Format::kFeatherModeInfo.Write(doc, parent, m_FeatherMode, this);
 }
 
@@ -69,7 +73,7 @@ bool CSerialize_FeatherOption::Read_FeatherModeSupportList(xml::Node* node) {
     return kSupportList.Read(node, m_FeatherMode.m_Support, QV_HERE);
 }
 
-bool CSerialize_FeatherOption::Write_FeatherModeSupportList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_FeatherOption::Write_FeatherModeSupportList(xml::Document& doc, xml::Node* parent) {
     return kSupportList.Write(doc, parent, m_FeatherMode.m_Support);
 }
 
@@ -77,7 +81,7 @@ bool CSerialize_FeatherOption::Read_FeatherNozzleTypeInfo(xml::Node* node) {
     return Format::kFeatherNozzleTypeInfo.Read(node, m_FeatherNozzleType, QV_HERE, this);
 }
 
-bool CSerialize_FeatherOption::Write_FeatherNozzleTypeInfo(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_FeatherOption::Write_FeatherNozzleTypeInfo(xml::Document& doc, xml::Node* parent) {
     return Format::kFeatherNozzleTypeInfo.Write(doc, parent, m_FeatherNozzleType, this);
 }
 
@@ -85,7 +89,7 @@ bool CSerialize_FeatherOption::Read_FeatherNozzleTypeSupportList(xml::Node* node
     return kSupportList.Read(node, m_FeatherNozzleType.m_Support, QV_HERE);
 }
 
-bool CSerialize_FeatherOption::Write_FeatherNozzleTypeSupportList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_FeatherOption::Write_FeatherNozzleTypeSupportList(xml::Document& doc, xml::Node* parent) {
     return kSupportList.Write(doc, parent, m_FeatherNozzleType.m_Support);
 }
 
@@ -93,7 +97,7 @@ bool CSerialize_FeatherOption::Read_FeatherNozzlePercentInfo(xml::Node* node) {
     return Format::kFeatherNozzlePercentInfo.Read(node, m_FeatherNozzlePercent, QV_HERE, this);
 }
 
-bool CSerialize_FeatherOption::Write_FeatherNozzlePercentInfo(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_FeatherOption::Write_FeatherNozzlePercentInfo(xml::Document& doc, xml::Node* parent) {
     return Format::kFeatherNozzlePercentInfo.Write(doc, parent, m_FeatherNozzlePercent, this);
 }
 
@@ -101,7 +105,7 @@ bool CSerialize_FeatherOption::Read_FeatherNozzlePercent_SupportList(xml::Node* 
     return kSupportList.Read(node, m_FeatherNozzlePercent.m_Support, QV_HERE);
 }
 
-bool CSerialize_FeatherOption::Write_FeatherNozzlePercent_SupportList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_FeatherOption::Write_FeatherNozzlePercent_SupportList(xml::Document& doc, xml::Node* parent) {
     return kSupportList.Write(doc, parent, m_FeatherNozzlePercent.m_Support);
 }
 

@@ -24,16 +24,24 @@ constexpr int kSpeedMaxFloor = 8000;
 
 constexpr std::string_view kSubItem = "SubItem";
 
+/// The speed entry of the mode in the first selected sub-type; null when there is none.
+SPrintSpeedModeVsValue* SelectedEntry(SBufferData<CHeadSubTypeParam>& subTypes, EPrintSpeedMode mode) {
+    CHeadSubTypeParam* selected = FindBy(subTypes, &CHeadSubTypeParam::Selected, true);
+    if (selected == nullptr) return nullptr;
+    return FindBy(selected->SpeedModeVsValues, &SPrintSpeedModeVsValue::PrintSpeedMode, mode);
+}
+
 }  // namespace
 
 struct CSerialize_HeadSubTypeVsSpeed::Format {
     using Self = CSerialize_HeadSubTypeVsSpeed;
 
+    // False for a malformed or too small value, which Read_SubNode logs.
     static bool Read_SpeedMax(xml::Node* node, int& speedMax) {
         int value = 0;
-        if (!kSpeedMax.Read(node, value, QV_HERE)) return false;
+        if (!xml::Parse(xml::Text(node), value, Encoded())) return false;
         speedMax = value;
-        return QV_CHECK(value >= kSpeedMaxFloor);
+        return value >= kSpeedMaxFloor;
     }
 
     static bool Write_SpeedMax(xml::Document& doc, xml::Node* parent, const int& speedMax) {
@@ -51,6 +59,20 @@ struct CSerialize_HeadSubTypeVsSpeed::Format {
 
 bool CHeadSubTypeParam::PrintSpeedModeVsValue_Add(SPrintSpeedModeVsValue entry) {
     return QV_CHECK(SpeedModeVsValues.Element_Add(&entry));
+}
+
+CSerialize_HeadSubTypeVsSpeed::CSerialize_HeadSubTypeVsSpeed() = default;
+CSerialize_HeadSubTypeVsSpeed::CSerialize_HeadSubTypeVsSpeed(const CSerialize_HeadSubTypeVsSpeed& other) = default;
+CSerialize_HeadSubTypeVsSpeed& CSerialize_HeadSubTypeVsSpeed::operator=(const CSerialize_HeadSubTypeVsSpeed& other) =
+    default;
+
+CSerialize_HeadSubTypeVsSpeed::~CSerialize_HeadSubTypeVsSpeed() {
+    Release();
+}
+
+bool CSerialize_HeadSubTypeVsSpeed::Release() {
+    m_HeadSubTypes.clear();
+    return true;
 }
 
 std::string CSerialize_HeadSubTypeVsSpeed::XmlFileName() {
@@ -127,14 +149,14 @@ bool CSerialize_HeadSubTypeVsSpeed::Read_SpeedModeVsSpeed(xml::Node* node, CHead
     return true;
 }
 
-bool CSerialize_HeadSubTypeVsSpeed::Write_HeadSubTypeParam_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_HeadSubTypeVsSpeed::Write_HeadSubTypeParam_Array(xml::Document& doc, xml::Node* parent) {
     xml::Node* array = xml::AddElement(doc, parent, "HeadSubTypeParam_Array");
     for (const CHeadSubTypeParam& subType : m_HeadSubTypes) Write_HeadSubTypeParam(doc, array, subType);
     return true;
 }
 
 bool CSerialize_HeadSubTypeVsSpeed::Write_HeadSubTypeParam(xml::Document& doc, xml::Node* parent,
-                                                           const CHeadSubTypeParam& subType) const {
+                                                           const CHeadSubTypeParam& subType) {
     xml::Node* item = xml::AddElement(doc, parent, kSubItem);
     xml::AddElement(doc, item, "Selected", xml::Plain::Print(subType.Selected));
     xml::AddElement(doc, item, "SubTypeName", subType.SubTypeName);
@@ -142,14 +164,14 @@ bool CSerialize_HeadSubTypeVsSpeed::Write_HeadSubTypeParam(xml::Document& doc, x
 }
 
 bool CSerialize_HeadSubTypeVsSpeed::Write_SpeedModeVsSpeed_Array(xml::Document& doc, xml::Node* parent,
-                                                                 const CHeadSubTypeParam& subType) const {
+                                                                 const CHeadSubTypeParam& subType) {
     xml::Node* array = xml::AddElement(doc, parent, "SpeedModeVsSpeed_Array");
     for (const SPrintSpeedModeVsValue& entry : subType.SpeedModeVsValues) Write_SpeedModeVsSpeed(doc, array, entry);
     return true;
 }
 
 bool CSerialize_HeadSubTypeVsSpeed::Write_SpeedModeVsSpeed(xml::Document& doc, xml::Node* parent,
-                                                           SPrintSpeedModeVsValue entry) const {
+                                                           SPrintSpeedModeVsValue entry) {
     xml::Node* item = xml::AddElement(doc, parent, kSubItem);
     xml::AddElement(doc, item, "PrintSpeedMode", xml::Plain::Print(entry.PrintSpeedMode));
     xml::AddElement(doc, item, "SpeedValue",
@@ -165,19 +187,13 @@ int CSerialize_HeadSubTypeVsSpeed::SpeedMax_Get() {
     return m_SpeedMax;
 }
 
-SPrintSpeedModeVsValue* CSerialize_HeadSubTypeVsSpeed::SelectedEntry(EPrintSpeedMode mode) {
-    CHeadSubTypeParam* selected = FindBy(m_HeadSubTypes, &CHeadSubTypeParam::Selected, true);
-    if (selected == nullptr) return nullptr;
-    return FindBy(selected->SpeedModeVsValues, &SPrintSpeedModeVsValue::PrintSpeedMode, mode);
-}
-
 int CSerialize_HeadSubTypeVsSpeed::SpeedValue_Selected_Get(EPrintSpeedMode mode) {
-    const SPrintSpeedModeVsValue* entry = SelectedEntry(mode);
+    const SPrintSpeedModeVsValue* entry = SelectedEntry(m_HeadSubTypes, mode);
     return entry != nullptr ? entry->SpeedValue : 0;
 }
 
 bool CSerialize_HeadSubTypeVsSpeed::SpeedValue_Selected_Set(EPrintSpeedMode mode, int value) {
-    SPrintSpeedModeVsValue* entry = SelectedEntry(mode);
+    SPrintSpeedModeVsValue* entry = SelectedEntry(m_HeadSubTypes, mode);
     if (entry == nullptr) return false;
     if (!m_IsDebug && value < m_SpeedMin) return QV_FAILURE();
     entry->SpeedValue = value;

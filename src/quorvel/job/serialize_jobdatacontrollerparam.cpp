@@ -21,6 +21,13 @@ struct CSerialize_JobDataControllerParam::Format {
         xml::Root(xml::Unknown::NodeName, xml::Section(kPrintParam, &Self::Read_PrintParam, &Self::Write_PrintParam));
 };
 
+CSerialize_JobDataControllerParam::CSerialize_JobDataControllerParam() = default;
+CSerialize_JobDataControllerParam::CSerialize_JobDataControllerParam(const CSerialize_JobDataControllerParam& other) =
+    default;
+CSerialize_JobDataControllerParam& CSerialize_JobDataControllerParam::operator=(
+    const CSerialize_JobDataControllerParam& other) = default;
+CSerialize_JobDataControllerParam::~CSerialize_JobDataControllerParam() = default;
+
 std::string CSerialize_JobDataControllerParam::XmlFileName() {
     return "JobDataControllerParam.xml";
 }
@@ -37,7 +44,7 @@ bool CSerialize_JobDataControllerParam::Read_PrintParam(xml::Node* node) {
     return kPrintParam.Read(node, m_PrintParam, QV_HERE);
 }
 
-bool CSerialize_JobDataControllerParam::Write_PrintParam(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_JobDataControllerParam::Write_PrintParam(xml::Document& doc, xml::Node* parent) {
     return kPrintParam.Write(doc, parent, m_PrintParam);
 }
 

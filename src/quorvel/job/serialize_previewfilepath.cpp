@@ -55,6 +55,12 @@ std::optional<bool> IsWithin(const bfs::path& inner, const os::FileIdentity& out
     }
 }
 
+/// The first pair of the RIP file.
+std::list<SPathPair>::iterator Find(std::list<SPathPair>& pairs, const std::string& ripFilePath) {
+    return std::find_if(pairs.begin(), pairs.end(),
+                        [&](const SPathPair& pair) { return pair.RipFilePath == ripFilePath; });
+}
+
 bool IsSameFile(const std::string& a, const std::string& b) {
     if (a == b) return true;
     boost::system::error_code error;
@@ -83,6 +89,8 @@ CSerialize_PreviewFilePath::CSerialize_PreviewFilePath(const CSerialize_PreviewF
     const std::lock_guard lock(other.m_Lock);
     m_PathPairs = other.m_PathPairs;
 }
+
+CSerialize_PreviewFilePath::~CSerialize_PreviewFilePath() = default;
 
 CSerialize_PreviewFilePath& CSerialize_PreviewFilePath::operator=(const CSerialize_PreviewFilePath& other) {
     if (this == &other) return *this;
@@ -129,24 +137,19 @@ bool CSerialize_PreviewFilePath::Read_PathPair(xml::Node* node) {
     return true;
 }
 
-bool CSerialize_PreviewFilePath::Write_PathPair_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_PreviewFilePath::Write_PathPair_Array(xml::Document& doc, xml::Node* parent) {
     return kPathPairs.WriteEach(doc, parent, m_PathPairs, [&](xml::Node* element, const SPathPair& pair) {
         return Write_PathPair(doc, element, pair);
     });
 }
 
-bool CSerialize_PreviewFilePath::Write_PathPair(xml::Document& doc, xml::Node* parent, const SPathPair& pair) const {
+bool CSerialize_PreviewFilePath::Write_PathPair(xml::Document& doc, xml::Node* parent, const SPathPair& pair) {
     return kPathPair.Write(doc, parent, pair);
-}
-
-std::list<SPathPair>::iterator CSerialize_PreviewFilePath::Find(const std::string& ripFilePath) {
-    return std::find_if(m_PathPairs.begin(), m_PathPairs.end(),
-                        [&](const SPathPair& pair) { return pair.RipFilePath == ripFilePath; });
 }
 
 bool CSerialize_PreviewFilePath::PreviewFilePath_Get(std::string ripFilePath, std::string& previewFilePath) {
     const std::lock_guard lock(m_Lock);
-    const auto pair = Find(ripFilePath);
+    const auto pair = Find(m_PathPairs, ripFilePath);
     if (pair == m_PathPairs.end()) return false;
     previewFilePath = pair->PreviewFilePath;
     switch (Exists(previewFilePath)) {
@@ -170,17 +173,23 @@ bool CSerialize_PreviewFilePath::PreviewFilePath_Get(std::string ripFilePath, wc
 
 bool CSerialize_PreviewFilePath::PreviewFilePath_Set(std::string ripFilePath, std::string previewFilePath) {
     const std::lock_guard lock(m_Lock);
-    std::string old;
-    if (PreviewFilePath_Get(ripFilePath, old)) {
-        QV_ERROR("already exist preview file : ", old, " rip file : ", ripFilePath);
-        if (IsSameFile(old, previewFilePath)) {
-            // The new pair names the same preview, which must stay.
-            m_PathPairs.erase(Find(ripFilePath));
-        } else if (!PreviewFilePath_Remove(ripFilePath)) {
-            return QV_FAILURE();
+    // Every pair that the RIP file has goes, the first first (a hand-edited file may hold several), so that the lookup
+    // finds the new one.
+    for (auto pair = Find(m_PathPairs, ripFilePath); pair != m_PathPairs.end(); pair = Find(m_PathPairs, ripFilePath)) {
+        const std::size_t count = m_PathPairs.size();
+        std::string old;
+        if (PreviewFilePath_Get(ripFilePath, old)) {
+            QV_ERROR("already exist preview file : ", old, " rip file : ", ripFilePath);
+            if (IsSameFile(old, previewFilePath)) {
+                // The new pair names the same preview, which must stay.
+                m_PathPairs.erase(pair);
+            } else if (!PreviewFilePath_Remove(ripFilePath)) {
+                return QV_FAILURE();
+            }
+        } else if (m_PathPairs.size() == count) {
+            return QV_FAILURE();  // The preview could not be looked at, and the pair stays.
         }
-    } else if (Find(ripFilePath) != m_PathPairs.end()) {
-        return QV_FAILURE();  // The preview could not be looked at.
+        // Otherwise the preview had vanished, and the lookup has forgotten the pair.
     }
     m_PathPairs.push_back({std::move(ripFilePath), std::move(previewFilePath)});
     return QV_CHECK(Serialize());
@@ -188,7 +197,7 @@ bool CSerialize_PreviewFilePath::PreviewFilePath_Set(std::string ripFilePath, st
 
 bool CSerialize_PreviewFilePath::PreviewFilePath_Remove(std::string ripFilePath) {
     const std::lock_guard lock(m_Lock);
-    const auto pair = Find(ripFilePath);
+    const auto pair = Find(m_PathPairs, ripFilePath);
     if (pair == m_PathPairs.end()) return true;
     // A preview that another pair also names stays.
     const bool shared = std::any_of(m_PathPairs.begin(), m_PathPairs.end(), [&](const SPathPair& other) {

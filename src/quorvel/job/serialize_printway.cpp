@@ -21,6 +21,14 @@ std::vector<EColorCode> ColorsOf(const SBufferData<EColorCode>& colors) {
 
 }  // namespace
 
+CSerialize_PrintWay::CSerialize_PrintWay() = default;
+CSerialize_PrintWay::CSerialize_PrintWay(const CSerialize_PrintWay& other) = default;
+CSerialize_PrintWay& CSerialize_PrintWay::operator=(const CSerialize_PrintWay& other) = default;
+
+CSerialize_PrintWay::~CSerialize_PrintWay() {
+    Release();
+}
+
 std::string CSerialize_PrintWay::XmlFileName() {
     return "PrintWayInfo.xml";
 }
@@ -49,14 +57,13 @@ bool CSerialize_PrintWay::Read_PrintWayTypeInfo(xml::Node* node) {
     return true;
 }
 
-bool CSerialize_PrintWay::Write_PrintWayTypeInfo_Array(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_PrintWay::Write_PrintWayTypeInfo_Array(xml::Document& doc, xml::Node* parent) {
     xml::Node* array = xml::AddElement(doc, parent, kTypeArray);
     for (const CPrintWayTypeInfo* type : m_PrintWayTypeInfoList.Items()) Write_PrintWayTypeInfo(*type, doc, array);
     return true;
 }
 
-bool CSerialize_PrintWay::Write_PrintWayTypeInfo(const CPrintWayTypeInfo& type, xml::Document& doc,
-                                                 xml::Node* parent) const {
+bool CSerialize_PrintWay::Write_PrintWayTypeInfo(const CPrintWayTypeInfo& type, xml::Document& doc, xml::Node* parent) {
     return type.Serialize(doc, parent);
 }
 

@@ -48,6 +48,17 @@ struct CSerialize_Resolution::Format {
     // clang-format on
 };
 
+CSerialize_Resolution::CSerialize_Resolution() = default;
+CSerialize_Resolution::CSerialize_Resolution(const CSerialize_Resolution& other) = default;
+CSerialize_Resolution& CSerialize_Resolution::operator=(const CSerialize_Resolution& other) = default;
+CSerialize_Resolution::~CSerialize_Resolution() = default;
+
+bool CSerialize_Resolution::Release() {
+    m_XJobResolution = {};
+    m_YJobResolution = {};
+    return true;
+}
+
 std::string CSerialize_Resolution::XmlFileName() {
     return "ResolutionOption.xml";
 }
@@ -64,7 +75,7 @@ bool CSerialize_Resolution::Read_XFireResolution_Min(xml::Node* node) {
     return kXFireResolution_Min.Read(node, m_XFireResolution_Min, QV_HERE);
 }
 
-bool CSerialize_Resolution::Write_XFireResolution_Min(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_Resolution::Write_XFireResolution_Min(xml::Document& doc, xml::Node* parent) {
     return kXFireResolution_Min.Write(doc, parent, m_XFireResolution_Min);
 }
 
@@ -72,7 +83,7 @@ bool CSerialize_Resolution::Read_XFireResolution_Max(xml::Node* node) {
     return Format::kXFireResolution_Max.Read(node, m_XFireResolution_Max, QV_HERE, this);
 }
 
-bool CSerialize_Resolution::Write_XFireResolution_Max(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_Resolution::Write_XFireResolution_Max(xml::Document& doc, xml::Node* parent) {
     return Format::kXFireResolution_Max.Write(doc, parent, m_XFireResolution_Max, this);
 }
 
@@ -80,7 +91,7 @@ bool CSerialize_Resolution::Read_XFireResolution_SupportList(xml::Node* node) {
     return kSupportList.Read(node, m_XFireResolution_Max.m_Support, QV_HERE);
 }
 
-bool CSerialize_Resolution::Write_XFireResolution_SupportList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_Resolution::Write_XFireResolution_SupportList(xml::Document& doc, xml::Node* parent) {
     return kSupportList.Write(doc, parent, m_XFireResolution_Max.m_Support);
 }
 
@@ -88,7 +99,7 @@ bool CSerialize_Resolution::Read_XPrinterResolution(xml::Node* node) {
     return Format::kXJobResolution.Read(node, *this, QV_HERE, this);
 }
 
-bool CSerialize_Resolution::Write_XPrinterResolution(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_Resolution::Write_XPrinterResolution(xml::Document& doc, xml::Node* parent) {
     return Format::kXJobResolution.Write(doc, parent, *this, this);
 }
 
@@ -96,7 +107,7 @@ bool CSerialize_Resolution::Read_XPrinterResolution_SupportList(xml::Node* node)
     return kXJobSupportList.Read(node, m_XJobResolution, QV_HERE);
 }
 
-bool CSerialize_Resolution::Write_XPrinterResolution_SupportList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_Resolution::Write_XPrinterResolution_SupportList(xml::Document& doc, xml::Node* parent) {
     return kXJobSupportList.Write(doc, parent, m_XJobResolution);
 }
 
@@ -104,7 +115,7 @@ bool CSerialize_Resolution::Read_YPrinterResolution(xml::Node* node) {
     return Format::kYJobResolution.Read(node, *this, QV_HERE, this);
 }
 
-bool CSerialize_Resolution::Write_YPrinterResolution(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_Resolution::Write_YPrinterResolution(xml::Document& doc, xml::Node* parent) {
     return Format::kYJobResolution.Write(doc, parent, *this, this);
 }
 
@@ -112,15 +123,15 @@ bool CSerialize_Resolution::Read_YPrinterResolution_SupportList(xml::Node* node)
     return kSupportList.Read(node, m_YJobResolution, QV_HERE);
 }
 
-bool CSerialize_Resolution::Write_YPrinterResolution_SupportList(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_Resolution::Write_YPrinterResolution_SupportList(xml::Document& doc, xml::Node* parent) {
     return kSupportList.Write(doc, parent, m_YJobResolution);
 }
 
-int CSerialize_Resolution::XFireResolution_Min_Get() const {
+int CSerialize_Resolution::XFireResolution_Min_Get() {
     return m_XFireResolution_Min;
 }
 
-int CSerialize_Resolution::XFireResolution_Max_Get() const {
+int CSerialize_Resolution::XFireResolution_Max_Get() {
     return m_XFireResolution_Max.m_Current;
 }
 
@@ -129,15 +140,15 @@ bool CSerialize_Resolution::XFireResolution_Max_Set(int resolution) {
     return Serialize();
 }
 
-bool CSerialize_Resolution::XFireResolution_Max_SupportList_Get(int* buffer, int& count) const {
+bool CSerialize_Resolution::XFireResolution_Max_SupportList_Get(int* buffer, int& count) {
     return CopyOut(m_XFireResolution_Max.m_Support, buffer, count);
 }
 
-int CSerialize_Resolution::XPrinterResolution_Min_Get() const {
+int CSerialize_Resolution::XPrinterResolution_Min_Get() {
     return m_XPrinterResolution_Min;
 }
 
-int CSerialize_Resolution::XPrinterResolution_Max_Get() const {
+int CSerialize_Resolution::XPrinterResolution_Max_Get() {
     return m_XPrinterResolution_Max;
 }
 
@@ -179,29 +190,29 @@ bool CSerialize_Resolution::XPrinterResolution_Max_Set(int resolution) {
     return QV_CHECK(newMin && XPrinterResolution_Min_Set(*newMin));
 }
 
-bool CSerialize_Resolution::XJobResolution_SupportList_Get(std::vector<int>& list) const {
+bool CSerialize_Resolution::XJobResolution_SupportList_Get(std::vector<int>& list) {
     list.clear();
     std::copy_if(m_XJobResolution.begin(), m_XJobResolution.end(), std::back_inserter(list),
                  [this](int resolution) { return resolution >= m_XFireResolution_Min; });
     return QV_CHECK(!list.empty());
 }
 
-bool CSerialize_Resolution::XJobResolution_SupportList_Get(int* buffer, int& count) const {
+bool CSerialize_Resolution::XJobResolution_SupportList_Get(int* buffer, int& count) {
     std::vector<int> list;
     if (!XJobResolution_SupportList_Get(list)) return QV_FAILURE();
     return CopyOut(list, buffer, count);
 }
 
-int CSerialize_Resolution::YJobResolution_Min_Get() const {
+int CSerialize_Resolution::YJobResolution_Min_Get() {
     if (m_YJobResolution.empty()) return -1;
     return *std::min_element(m_YJobResolution.begin(), m_YJobResolution.end());
 }
 
-bool CSerialize_Resolution::YJobResolution_SupportList_Get(std::vector<int>& list) const {
+bool CSerialize_Resolution::YJobResolution_SupportList_Get(std::vector<int>& list) {
     list = m_YJobResolution;
     return true;
 }
 
-bool CSerialize_Resolution::YJobResolution_SupportList_Get(int* buffer, int& count) const {
+bool CSerialize_Resolution::YJobResolution_SupportList_Get(int* buffer, int& count) {
     return CopyOut(m_YJobResolution, buffer, count);
 }

@@ -33,6 +33,11 @@ struct ReadBy {
     }
 };
 
+template <class Read>
+constexpr ReadBy<Read> ReadItem(std::string_view name, Read read) {
+    return {name, read};
+}
+
 /// The colours in list order, by the buffer-and-count rule; a count too small is left as it was.
 template <class Record>
 bool ColorCodes_CopyOut(const std::vector<Record>& table, EColorCode* buffer, int& count) {

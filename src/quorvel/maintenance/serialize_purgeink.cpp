@@ -9,7 +9,7 @@ struct CSerialize_PurgeInk::Format {
     static constexpr auto kRecord = maintenance::ColorRecord("ControlDeviceIndex", &SPurgeInfo::ControlDeviceIndex);
     static constexpr auto kArray = xml::List("PurgeInfo_Array", xml::Unknown::NodeNameColon, kRecord);
     static constexpr auto kArrayRead = xml::List("PurgeInfo_Array", xml::Unknown::NodeNameColon,
-                                                 maintenance::ReadBy{"SubItem", &Self::Read_PurgeInfo});
+                                                 maintenance::ReadItem("SubItem", &Self::Read_PurgeInfo));
 };
 
 CSerialize_PurgeInk::CSerialize_PurgeInk() = default;

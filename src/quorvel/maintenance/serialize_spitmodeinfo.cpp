@@ -9,7 +9,7 @@ struct CSerialize_SpitModeInfo::Format {
     static constexpr auto kRecord = maintenance::ColorRecord("SpitModeIndex", &SSpitModeInfo::SpitModeIndex);
     static constexpr auto kArray = xml::List("SpitModeInfo_Array", xml::Unknown::NodeNameColon, kRecord);
     static constexpr auto kArrayRead = xml::List("SpitModeInfo_Array", xml::Unknown::NodeNameColon,
-                                                 maintenance::ReadBy{"SubItem", &Self::Read_SpitModeInfo});
+                                                 maintenance::ReadItem("SubItem", &Self::Read_SpitModeInfo));
 };
 
 CSerialize_SpitModeInfo::CSerialize_SpitModeInfo() = default;

@@ -119,7 +119,7 @@ TEST(Procedures, StepsMoveAndChangeByIndex) {
 
     EXPECT_TRUE(procedure.OperationParam_Set(0, EPWCOperationType::X_GoHome, nullptr, 0));
     EXPECT_TRUE(procedure.OperationParam_Remove(1));
-    EXPECT_EQ(procedure.OperationParam_Get(0)->Type_Get(), EPWCOperationType::X_GoHome);
+    EXPECT_EQ(procedure.OperationParamList_Get()->front()->Type_Get(), EPWCOperationType::X_GoHome);
     EXPECT_EQ(WaitOf(procedure.OperationParam_Get(1)), 2);
 
     // Given its own list, a procedure keeps its steps.

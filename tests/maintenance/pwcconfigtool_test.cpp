@@ -21,6 +21,11 @@ std::vector<std::string> NamesOf(CSerialize_PWCConfigTool& tool, Type type) {
     return names;
 }
 
+/// The kind of a step handed out as const; the interface's Type_Get is not const.
+Kind KindOf(const CPWCSubOperationParam* step) {
+    return const_cast<CPWCSubOperationParam*>(step)->Type_Get();
+}
+
 std::wstring WideName(Type type, int index) {
     int length = 0;
     if (!QV_PWCConfigTool_NameKey_Get(type, index, nullptr, length)) return L"?";
@@ -69,7 +74,7 @@ TEST(PWCConfigTool, CopiesShareNothing) {
     const std::int32_t wait = 5;
     ASSERT_TRUE(copy.OperationParam_Set(kOther, Type::Auto, 0, 0, Kind::Wait, &wait, 4));
     EXPECT_EQ(QV_PWCConfigTool_CleanParam_Count(Type::Manual), 3);
-    EXPECT_EQ(QV_PWCConfigTool_OperationParam_Get_2(Type::Auto, 0, 0)->Type_Get(), Kind::X_GoHome);
+    EXPECT_EQ(KindOf(QV_PWCConfigTool_OperationParam_Get_2(Type::Auto, 0, 0)), Kind::X_GoHome);
 
     CSerialize_PWCConfigTool assigned;
     assigned = copy;
@@ -78,13 +83,13 @@ TEST(PWCConfigTool, CopiesShareNothing) {
     ASSERT_TRUE(assigned.CleanParam_Remove(kOther, Type::Manual, 0));
     EXPECT_EQ(copy.CleanParam_Count(Type::Manual), 2);
     EXPECT_EQ(assigned.CleanParam_Count(Type::Manual), 1);
-    EXPECT_TRUE(assigned.PwcConfigToolCommon_Get().ShowUI);
     EXPECT_EQ(assigned.AvailableOperationList_Get().size(), 15U);
+    ASSERT_TRUE(assigned.Serialize(kOther));
+    EXPECT_THAT(ReadXml(kOther), StartsWith("<SPwcConfigToolCommon><ShowUI>true</ShowUI>"));
 }
 
 TEST(PWCConfigTool, Defaults) {
     CSerialize_PWCConfigTool tool;
-    EXPECT_FALSE(tool.PwcConfigToolCommon_Get().ShowUI);
     ASSERT_TRUE(tool.Deserialize("absent.xml"));
     ASSERT_TRUE(tool.Serialize("defaults.xml"));
     EXPECT_EQ(ReadXml("defaults.xml"),
@@ -124,13 +129,13 @@ TEST(PWCConfigTool, EveryKindReadsBackByteForByte) {
 
     CSerialize_PWCConfigTool tool;
     ASSERT_TRUE(tool.Deserialize(kOther));
-    const CPWCConfigCleanData_Sub& procedure = tool.PWCConfigCleanData_Get(Type::Manual).CleanData_Sub_Get(0);
+    CPWCConfigCleanData_Sub& procedure = tool.PWCConfigCleanData_Get(Type::Manual).CleanData_Sub_Get(0);
     ASSERT_EQ(procedure.OperationParamList_Get()->size(), kEveryKind.size());
     for (int index = 0; index < static_cast<int>(kEveryKind.size()); ++index) {
         const AnyStep& expected = kEveryKind[static_cast<std::size_t>(index)];
         const CPWCSubOperationParam* step = procedure.OperationParam_Get(index);
         SCOPED_TRACE(CEnumHelper::Enum2String_Eng(expected.kind));
-        EXPECT_EQ(step->Type_Get(), expected.kind);
+        EXPECT_EQ(KindOf(step), expected.kind);
         ASSERT_EQ(step->ParamBufferLen_Get(), expected.length);
         if (expected.length > 0) {
             EXPECT_EQ(std::memcmp(step->ParamBuffer_Get(), expected.block.data(), expected.length), 0);
@@ -163,17 +168,16 @@ TEST(PWCConfigTool, ReadsTolerantly) {
     EXPECT_THAT(log.Take(),
                 ElementsAre("node name : a", "elementName =b", "can not match the enum string : Mop", "node name : c",
                             "can not match the enum string : manual", "node name : Mop", "node name = y"));
-    EXPECT_TRUE(tool.PwcConfigToolCommon_Get().ShowUI);
     EXPECT_THAT(tool.AvailableOperationList_Get(), ElementsAre(Kind::Wait, Kind::None));
     ASSERT_EQ(tool.PWCConfigCleanData_Get().size(), 3U);
     EXPECT_EQ(tool.PWCConfigCleanData_Get()[0]->PWCConfigCleanType_Get(), Type::None);
     EXPECT_EQ(tool.PWCConfigCleanData_Get()[2]->PWCConfigCleanType_Get(), Type::Manual);
 
-    const CPWCConfigCleanData_Sub& procedure = tool.PWCConfigCleanData_Get(Type::Manual).CleanData_Sub_Get(0);
+    CPWCConfigCleanData_Sub& procedure = tool.PWCConfigCleanData_Get(Type::Manual).CleanData_Sub_Get(0);
     EXPECT_EQ(procedure.NameKey_Get(), "");
     ASSERT_EQ(procedure.OperationParamList_Get()->size(), 5U);
-    EXPECT_EQ(procedure.OperationParam_Get(1)->Type_Get(), Kind::None);
-    EXPECT_EQ(procedure.OperationParam_Get(2)->Type_Get(), Kind::X_GoHome);
+    EXPECT_EQ(KindOf(procedure.OperationParam_Get(1)), Kind::None);
+    EXPECT_EQ(KindOf(procedure.OperationParam_Get(2)), Kind::X_GoHome);
     SAbsorbInkParam tray{};
     std::memcpy(&tray, procedure.OperationParam_Get(3)->ParamBuffer_Get(), sizeof tray);
     EXPECT_EQ(tray.Duration_ms, 2);
@@ -185,6 +189,7 @@ TEST(PWCConfigTool, ReadsTolerantly) {
 
     // The unknown step is dropped by the next save, and the go-home step is written empty.
     ASSERT_TRUE(tool.Serialize(kOther));
+    EXPECT_THAT(ReadXml(kOther), StartsWith("<SPwcConfigToolCommon><ShowUI>true</ShowUI>"));
     EXPECT_THAT(ReadXml(kOther), HasSubstr("</PWCWaitParam><PWCGoHome_X_Param/><AbsorbInkOfTray>"));
     ASSERT_TRUE(tool.Deserialize(kOther));
     EXPECT_EQ(tool.PWCConfigCleanData_Get(Type::Manual).OperationParam_Count(0), 4);
@@ -274,7 +279,7 @@ TEST(PWCConfigTool, RegistryEdits) {
     EXPECT_TRUE(QV_PWCConfigTool_OperationParam_MoveUp(Type::Auto, 3, last));
     EXPECT_TRUE(QV_PWCConfigTool_OperationParam_MoveDown(Type::Auto, 3, last - 1));
     EXPECT_TRUE(QV_PWCConfigTool_OperationParam_Remove(Type::Auto, 3, 0));
-    EXPECT_EQ(QV_PWCConfigTool_OperationParam_Get_2(Type::Auto, 3, 0)->Type_Get(), Kind::M5_GoHome);
+    EXPECT_EQ(KindOf(QV_PWCConfigTool_OperationParam_Get_2(Type::Auto, 3, 0)), Kind::M5_GoHome);
     Kind kind = Kind::None;
     void* block = nullptr;
     int length = 0;
@@ -343,7 +348,7 @@ TEST(PWCConfigTool, RegistryFailures) {
     EXPECT_FALSE(QV_PWCConfigTool_CleanParam_Add(Type::Manual, nullptr));
     EXPECT_EQ(QV_PWCConfigTool_NameKey_2_Index(Type::Manual, nullptr), -1);
     EXPECT_EQ(ReadFile(SampleFile("PWCConfigTool.xml")), before);
-    EXPECT_EQ(QV_PWCConfigTool_OperationParam_Get_2(Type::Manual, 0, 4)->Type_Get(), Kind::Wait);
+    EXPECT_EQ(KindOf(QV_PWCConfigTool_OperationParam_Get_2(Type::Manual, 0, 4)), Kind::Wait);
     log.Take();
 
     // A look-up creates the set that the next save writes; a failed save keeps the change in memory.
@@ -407,7 +412,7 @@ TEST(PWCConfigTool, FilesGivenByPath) {
     CSerialize_PWCConfigTool tool;
     ASSERT_TRUE(tool.Deserialize(kOther));
     EXPECT_THAT(NamesOf(tool, Type::Manual), ElementsAre("Strong cleaning", "White ink purge", "Deep"));
-    EXPECT_EQ(tool.PWCConfigCleanData_Get(Type::Auto).CleanData_Sub_Get(2).OperationParam_Get(0)->Type_Get(),
+    EXPECT_EQ(KindOf(tool.PWCConfigCleanData_Get(Type::Auto).CleanData_Sub_Get(2).OperationParam_Get(0)),
               Kind::Y_GoHome);
     EXPECT_EQ(ReadFile(SampleFile("PWCConfigTool.xml")), working);
     EXPECT_EQ(QV_PWCConfigTool_CleanParam_Count(Type::Manual), 3);

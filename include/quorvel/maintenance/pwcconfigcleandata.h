@@ -37,13 +37,13 @@ public:
     CPWCConfigCleanData_Sub* Clone() const;
 
     const std::list<CPWCSubOperationParam*>* OperationParamList_Get() const;
-    /// The steps become copies of the given ones, which may be the procedure's own. False, with the steps unchanged,
-    /// for a null list or a step that cannot be cloned.
+    /// The steps become copies of the given ones, which may be the procedure's own. False, with the steps unchanged
+    /// and without a record of its own, for a null list or a step that cannot be cloned.
     bool OperationParamList_Set(const std::list<CPWCSubOperationParam*>* steps);
     void OperationParamList_Clear();
 
     /// Null, without a record, for an index outside the list.
-    const CPWCSubOperationParam* OperationParam_Get(int index) const;
+    const CPWCSubOperationParam* OperationParam_Get(int index);
     /// Replaces the step at `index` by one built with CPWCSubOperationParam::Init_Param. False, logged, with the old
     /// step kept, for an index outside the list or a block that Init_Param refuses.
     bool OperationParam_Set(int index, EPWCOperationType type, const void* block, int length);
@@ -129,7 +129,8 @@ public:
     bool AdjustHeadHeight(int delta);
 
 private:
-    CPWCConfigCleanData_Sub* Find(const std::string& name) const;
+    /// The destructor's body: deletes every procedure.
+    void Releae_CleanData_Sub();
 
     EPWCConfigCleanType m_PWCConfigCleanType = EPWCConfigCleanType::None;
     COwnedList<CPWCConfigCleanData_Sub> m_ConfigCleanData_Sub_Array;

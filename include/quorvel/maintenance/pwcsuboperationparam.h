@@ -111,7 +111,7 @@ public:
     CPWCSubOperationParam(const CPWCSubOperationParam&) = delete;
     CPWCSubOperationParam& operator=(const CPWCSubOperationParam&) = delete;
 
-    EPWCOperationType Type_Get() const;
+    EPWCOperationType Type_Get();
     /// The step's own block, or null. Writing through it changes the step. Valid until the next Init_Param.
     void* ParamBuffer_Get() const;
     /// In bytes.
@@ -125,7 +125,7 @@ public:
 
     /// A new step with its own copy of the block, for the caller to delete. Null, logged, for a step left without its
     /// block by a failed Init_Param.
-    CPWCSubOperationParam* Clone() const;
+    CPWCSubOperationParam* Clone();
 
     /// Adds `delta` to the ink tray height of a "Spit", "AbsorbInkOfHead" or "WipeInk" step. A sum below 0 becomes 0
     /// and one above the int32 maximum that maximum. Other steps are left alone. Always true.
@@ -139,8 +139,12 @@ public:
     static bool ParamList_ReleaseContent(std::list<CPWCSubOperationParam*>& list);
 
 private:
+    friend struct SPWCStepKinds;  // whose rows name the instances of Init_Param_Certain
+
     void Release_Param();
-    bool Init_Param_Certain(const void* buffer, int length, int blockSize);
+    /// Gives the step a copy of a block of type Block: one instance for each block type.
+    template <class Block>
+    bool Init_Param_Certain(const void* buffer, int length);
 
     EPWCOperationType m_Type = EPWCOperationType::None;
     std::unique_ptr<unsigned char[]> m_ParamBuffer;

@@ -43,10 +43,16 @@ static_assert(sizeof(SSpitSlotParam) == 9);
 /// 10 mm wide.
 class QV_API CSerialize_InkStripeConfig : public CSerialize_Base {
 public:
-    const SInkStripeParam& InkStripeParam_Get() const;
+    /// The defaults above.
+    CSerialize_InkStripeConfig();
+    CSerialize_InkStripeConfig(const CSerialize_InkStripeConfig& other);
+    CSerialize_InkStripeConfig& operator=(const CSerialize_InkStripeConfig& other);
+    ~CSerialize_InkStripeConfig() override;
+
+    const SInkStripeParam& InkStripeParam_Get();
     bool InkStripeParam_Set(const SInkStripeParam& param);
 
-    const SSpitSlotParam& SpitSlotParam_Get() const;
+    const SSpitSlotParam& SpitSlotParam_Get();
     bool SpitSlotParam_Set(const SSpitSlotParam& param);
 
 protected:
@@ -58,9 +64,9 @@ private:
     struct Format;
 
     bool Read_InkStripeParam(tam::XmlNode* node);
-    bool Write_InkStripeParam(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_InkStripeParam(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_SpitSlotParam(tam::XmlNode* node);
-    bool Write_SpitSlotParam(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_SpitSlotParam(tam::XmlDocument& doc, tam::XmlNode* parent);
 
     SInkStripeParam m_InkStripeParam{EColorBarShowMode::None, EColorBarDensity::_100, 10, 10, true, false};
     SSpitSlotParam m_SpitSlotParam{false, 1000, 10};

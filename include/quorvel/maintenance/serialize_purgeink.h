@@ -18,16 +18,22 @@ struct SPurgeInfo {
 /// and update takes the first. A missing file loads as an empty table.
 class QV_API CSerialize_PurgeInk : public CSerialize_Base {
 public:
+    /// An empty table.
+    CSerialize_PurgeInk();
+    CSerialize_PurgeInk(const CSerialize_PurgeInk& other);
+    CSerialize_PurgeInk& operator=(const CSerialize_PurgeInk& other);
+    ~CSerialize_PurgeInk() override;
+
     /// The colours of all records in file order. A count too small gives false, logged, and is left as it was.
-    bool ColorCodeList_Get(EColorCode* buffer, int& count) const;
+    bool ColorCodeList_Get(EColorCode* buffer, int& count);
     /// Sets the device of the colour's record and saves. False, logged, with nothing written, for a colour without one.
     bool PurgeInfo_Update(EColorCode color, int index);
     /// -1, without a record, for a colour without a record.
-    int ControlDeviceIndex_Get(EColorCode color) const;
+    int ControlDeviceIndex_Get(EColorCode color);
     /// The colour of the first record with the device; None, without a record, when there is none.
-    EColorCode ColorCode_Get(int index) const;
+    EColorCode ColorCode_Get(int index);
     /// Empty, logged, for a colour without a record.
-    std::string DisplayName_Get(EColorCode color) const;
+    std::string DisplayName_Get(EColorCode color);
 
 protected:
     std::string XmlFileName() override;
@@ -37,6 +43,10 @@ protected:
 
 private:
     struct Format;
+
+    /// Replaces the table by the records of the element.
+    bool Read_PurgeInfo_Array(tam::XmlNode* node);
+    bool Read_PurgeInfo(tam::XmlNode* node, SPurgeInfo& record);
 
     std::vector<SPurgeInfo> m_PurgeInfo;
 };

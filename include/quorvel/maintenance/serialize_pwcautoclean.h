@@ -43,11 +43,14 @@ static_assert(sizeof(SAutoCleanParam_WhenPrint) == 45);
 class QV_API CSerialize_PWCAutoClean : public CSerialize_Base {
 public:
     CSerialize_PWCAutoClean();
+    CSerialize_PWCAutoClean(const CSerialize_PWCAutoClean& other);
+    CSerialize_PWCAutoClean& operator=(const CSerialize_PWCAutoClean& other);
+    ~CSerialize_PWCAutoClean() override;
 
-    const SAutoCleanParam_BeforePrint& AutoCleanParam_BeforePrint_Get() const;
+    const SAutoCleanParam_BeforePrint& AutoCleanParam_BeforePrint_Get();
     bool AutoCleanParam_BeforePrint_Set(const SAutoCleanParam_BeforePrint& param);
 
-    const SAutoCleanParam_WhenPrint& AutoCleanParam_WhenPrint_Get() const;
+    const SAutoCleanParam_WhenPrint& AutoCleanParam_WhenPrint_Get();
     bool AutoCleanParam_WhenPrint_Set(const SAutoCleanParam_WhenPrint& param);
 
 protected:
@@ -59,10 +62,22 @@ protected:
 private:
     struct Format;
 
-    bool Read_AutoCleanParam_BeforePrint(tam::XmlNode* node);
-    bool Write_AutoCleanParam_BeforePrint(tam::XmlDocument& doc, tam::XmlNode* parent) const;
-    bool Read_AutoCleanParam_WhenPrint(tam::XmlNode* node);
-    bool Write_AutoCleanParam_WhenPrint(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    /// Each setting is read from zero.
+    bool Read_AutoCleanParam_BeforePrint(tam::XmlNode* node, SAutoCleanParam_BeforePrint& param);
+    bool Write_AutoCleanParam_BeforePrint(tam::XmlDocument& doc, tam::XmlNode* parent,
+                                          const SAutoCleanParam_BeforePrint& param);
+    bool Read_AutoCleanParam_WhenPrint(tam::XmlNode* node, SAutoCleanParam_WhenPrint& param);
+    bool Write_AutoCleanParam_WhenPrint(tam::XmlDocument& doc, tam::XmlNode* parent,
+                                        const SAutoCleanParam_WhenPrint& param);
+
+    // The spit block, as the procedure file has it. A block is read from zero; a SpitParam fills what its parent has
+    // zeroed.
+    bool Read_PWCSpitParam(tam::XmlNode* node, SPWCSpitParam& block);
+    bool Write_PWCSpitParam(tam::XmlDocument& doc, tam::XmlNode* parent, const SPWCSpitParam& block);
+    bool Read_PWCSpitParam_Simple(tam::XmlNode* node, SPWCSpitParam_Simple& block);
+    bool Write_PWCSpitParam_Simple(tam::XmlDocument& doc, tam::XmlNode* parent, const SPWCSpitParam_Simple& block);
+    bool Read_SpitParam(tam::XmlNode* node, SSpitParam& block);
+    bool Write_SpitParam(tam::XmlDocument& doc, tam::XmlNode* parent, const SSpitParam& block);
 
     SAutoCleanParam_BeforePrint m_AutoCleanParam_BeforePrint{};
     SAutoCleanParam_WhenPrint m_AutoCleanParam_WhenPrint{};

@@ -32,16 +32,15 @@ public:
     CSerialize_PWCConfigTool& operator=(const CSerialize_PWCConfigTool& other);
     ~CSerialize_PWCConfigTool() override;
 
-    const SPwcConfigToolCommon& PwcConfigToolCommon_Get() const;
-
     /// The sets in file order.
     const std::vector<CPWCConfigCleanData*>& PWCConfigCleanData_Get() const;
     /// The first set of the type; one is created at the end if there is none, also for None or a value without a text.
-    CPWCConfigCleanData& PWCConfigCleanData_Get(EPWCConfigCleanType type);
+    /// Const, though it may add a set, which the next save then writes.
+    CPWCConfigCleanData& PWCConfigCleanData_Get(EPWCConfigCleanType type) const;
 
-    const std::vector<EPWCOperationType>& AvailableOperationList_Get() const;
+    const std::vector<EPWCOperationType>& AvailableOperationList_Get();
     /// The offered kinds by the buffer-and-count rule, without a record.
-    bool AvailableOperationList_Get(EPWCOperationType* buffer, int& count) const;
+    bool AvailableOperationList_Get(EPWCOperationType* buffer, int& count);
 
     // Look-ups, which save nothing.
 
@@ -105,56 +104,86 @@ protected:
     bool IsAddPrinterSubTypeToXmlPath() override;
 
 private:
+    friend struct SPWCConfigToolAccess;  // for QV_PWCConfigTool_ShowUI
+    friend struct SPWCStepKinds;         // whose rows name the step readers and writers
+
     struct Format;
     /// A set is copied with clones of its procedures; one that cannot be cloned throws std::bad_alloc.
     struct CopySet;
-    /// Where an edit is saved: the own path, or a given one (which may be null, and then the save fails).
-    struct Target {
-        bool own;
-        const char* path;
-    };
-    static Target Own() { return {true, nullptr}; }
-    static Target At(const char* path) { return {false, path}; }
 
-    bool Save(Target target);
-    /// Both forms of each edit.
-    bool Edit_NameKey_Update(Target target, EPWCConfigCleanType type, const std::string& oldName,
-                             const std::string& newName);
-    bool Edit_CleanParam_Remove(Target target, EPWCConfigCleanType type, int index);
-    bool Edit_CleanParam_MoveDown(Target target, EPWCConfigCleanType type, const std::string& name);
-    bool Edit_CleanParam_Add(Target target, EPWCConfigCleanType type, const std::string& name);
-    bool Edit_CleanParam_Copy(Target target, EPWCConfigCleanType sourceType, int index, EPWCConfigCleanType targetType);
-    bool Edit_OperationParam_Remove(Target target, EPWCConfigCleanType type, int procedure, int step);
-    bool Edit_OperationParam_MoveUp(Target target, EPWCConfigCleanType type, int procedure, int step);
-    bool Edit_OperationParam_MoveDown(Target target, EPWCConfigCleanType type, int procedure, int step);
-    bool Edit_OperationParam_Set(Target target, EPWCConfigCleanType type, int procedure, int step,
-                                 EPWCOperationType kind, const void* block, int length);
-    bool Edit_OperationParam_Add(Target target, EPWCConfigCleanType type, int procedure, EPWCOperationType kind,
-                                 const void* block, int length);
-    /// The procedure for a step edit; null for an index outside the set.
-    CPWCConfigCleanData_Sub* Procedure(EPWCConfigCleanType type, int index);
+    /// Deletes every set; the list of sets stays.
+    void Clear_ConfigCleanData();
+    /// The destructor's body: deletes the sets and empties the offered kinds.
+    void Delete_ConfigCleanData();
 
     bool Read_PwcConfigToolCommon(tam::XmlNode* node);
-    bool Write_PwcConfigToolCommon(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_PwcConfigToolCommon(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_AvailableOperationList(tam::XmlNode* node);
-    bool Write_AvailableOperationList(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_AvailableOperationList(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_PWCConfigCleanData_Array(tam::XmlNode* node);
-    bool Write_PWCConfigCleanData_Array(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_PWCConfigCleanData_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
     bool Read_PWCConfigCleanData(tam::XmlNode* node);
-    bool Write_PWCConfigCleanData(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCConfigCleanData& set) const;
+    bool Write_PWCConfigCleanData(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCConfigCleanData& set);
     bool Read_PWCConfigCleanData_Sub_Array(CPWCConfigCleanData& set, tam::XmlNode* node);
     bool Write_PWCConfigCleanData_Sub_Array(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                            const std::vector<CPWCConfigCleanData_Sub*>& procedures) const;
+                                            const std::vector<CPWCConfigCleanData_Sub*>& procedures);
     bool Read_PWCConfigCleanData_Sub(CPWCConfigCleanData& set, tam::XmlNode* node);
     bool Write_PWCConfigCleanData_Sub(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                      const CPWCConfigCleanData_Sub& procedure) const;
+                                      const CPWCConfigCleanData_Sub& procedure);
     bool Read_OperationParamList(tam::XmlNode* node, CPWCConfigCleanData_Sub& procedure);
     bool Write_OperationParamList(tam::XmlDocument& doc, tam::XmlNode* parent,
-                                  const std::list<CPWCSubOperationParam*>& steps) const;
+                                  const std::list<CPWCSubOperationParam*>& steps);
+
+    // The step elements. A reader gives the step its kind and the block that the element holds; a writer fails,
+    // logged, for a step without a block of its kind's size.
+    bool Read_PWCWaitParam(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCWaitParam(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCSpitParam(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCSpitParam(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCSpitParam_Simple(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCSpitParam_Simple(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_AbsorbInkOfHead(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_AbsorbInkOfHead(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_AbsorbInkOfTray(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_AbsorbInkOfTray(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_WipeInkParam(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_WipeInkParam(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCPurgeInkParam(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCPurgeInkParam(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCGoHome_M5_Param(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCGoHome_M5_Param(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCGoHome_X_Param(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCGoHome_X_Param(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCGoHome_Y_Param(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCGoHome_Y_Param(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCGoHome_Z_Param(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCGoHome_Z_Param(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCMove_M5_Param(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCMove_M5_Param(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCMove_X_Param(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCMove_X_Param(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCMove_Y_Param(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCMove_Y_Param(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_PWCMove_Z_Param(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_PWCMove_Z_Param(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_MotorContinueMoveParam(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_MotorContinueMoveParam(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+    bool Read_DeviceDriveParam(tam::XmlNode* node, CPWCSubOperationParam& step);
+    bool Write_DeviceDriveParam(tam::XmlDocument& doc, tam::XmlNode* parent, const CPWCSubOperationParam& step);
+
+    // The blocks within step elements.
+    bool Read_AbsorbInkOfTray(tam::XmlNode* node, SAbsorbInkParam& block);
+    bool Write_AbsorbInkOfTray(tam::XmlDocument& doc, tam::XmlNode* parent, const SAbsorbInkParam& block);
+    bool Read_PWCSpitParam(tam::XmlNode* node, SPWCSpitParam& block);
+    bool Write_PWCSpitParam(tam::XmlDocument& doc, tam::XmlNode* parent, const SPWCSpitParam& block);
+    bool Read_PWCSpitParam_Simple(tam::XmlNode* node, SPWCSpitParam_Simple& block);
+    bool Write_PWCSpitParam_Simple(tam::XmlDocument& doc, tam::XmlNode* parent, const SPWCSpitParam_Simple& block);
+    bool Read_SpitParam(tam::XmlNode* node, SSpitParam& block);
+    bool Write_SpitParam(tam::XmlDocument& doc, tam::XmlNode* parent, const SSpitParam& block);
 
     SPwcConfigToolCommon m_PwcConfigToolCommon{false};
     std::vector<EPWCOperationType> m_AvailableOperationList;
-    COwnedList<CPWCConfigCleanData, CopySet> m_PWCConfigCleanData;
+    mutable COwnedList<CPWCConfigCleanData, CopySet> m_PWCConfigCleanData;  // PWCConfigCleanData_Get adds to it
 };
 
 /// The library's own instance, which holds the working "PWCConfigTool.xml".

@@ -21,14 +21,20 @@ static_assert(sizeof(SHeadProtectParam) == 6);
 /// the automatic processor running.
 class QV_API CSerialize_PWCControllerParam : public CSerialize_Base {
 public:
-    const SHeadProtectParam& HeadProtectParam_Get() const;
+    /// The defaults above.
+    CSerialize_PWCControllerParam();
+    CSerialize_PWCControllerParam(const CSerialize_PWCControllerParam& other);
+    CSerialize_PWCControllerParam& operator=(const CSerialize_PWCControllerParam& other);
+    ~CSerialize_PWCControllerParam() override;
+
+    const SHeadProtectParam& HeadProtectParam_Get();
     /// Saves only when `save` is true; otherwise the change reaches the file with the next save.
     bool HeadProtectParam_Set(const SHeadProtectParam& param, bool save);
 
-    bool ShowUI_HeadProtect_Get() const;
+    bool ShowUI_HeadProtect_Get();
     bool ShowUI_HeadProtect_Set(bool show);
 
-    bool RunAutoHeadProtectProcessor_Get() const;
+    bool RunAutoHeadProtectProcessor_Get();
     bool RunAutoHeadProtectProcessor_Set(bool run);
 
 protected:
@@ -40,7 +46,7 @@ private:
     struct Format;
 
     bool Read_HeadProtectParam(tam::XmlNode* node);
-    bool Write_HeadProtectParam(tam::XmlDocument& doc, tam::XmlNode* parent) const;
+    bool Write_HeadProtectParam(tam::XmlDocument& doc, tam::XmlNode* parent);
 
     SHeadProtectParam m_HeadProtectParam{50, true, true};
     bool m_ShowUI_HeadProtect = false;

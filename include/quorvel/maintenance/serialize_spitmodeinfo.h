@@ -18,18 +18,24 @@ struct SSpitModeInfo {
 /// and update takes the first. A missing file loads as an empty table.
 class QV_API CSerialize_SpitModeInfo : public CSerialize_Base {
 public:
+    /// An empty table.
+    CSerialize_SpitModeInfo();
+    CSerialize_SpitModeInfo(const CSerialize_SpitModeInfo& other);
+    CSerialize_SpitModeInfo& operator=(const CSerialize_SpitModeInfo& other);
+    ~CSerialize_SpitModeInfo() override;
+
     /// The colours of all records in file order. A count too small gives false, logged, and is left as it was.
-    bool ColorCodeList_Get(EColorCode* buffer, int& count) const;
+    bool ColorCodeList_Get(EColorCode* buffer, int& count);
     /// Sets the spit mode of the colour's record and saves. False, logged, with nothing written, for a colour without
     /// one.
     bool SpitModeInfo_Update(EColorCode color, int index);
     /// The colour's spit mode. A negative one is logged and given as it is; a colour without a record is logged and
     /// gives -1.
-    int SpitModeIndex_Get(EColorCode color) const;
+    int SpitModeIndex_Get(EColorCode color);
     /// The colour of the first record with the spit mode; None, logged, when there is none or it is None.
-    EColorCode ColorCode_Get(int index) const;
+    EColorCode ColorCode_Get(int index);
     /// Empty, logged, for a colour without a record.
-    std::string DisplayName_Get(EColorCode color) const;
+    std::string DisplayName_Get(EColorCode color);
 
 protected:
     std::string XmlFileName() override;
@@ -39,6 +45,10 @@ protected:
 
 private:
     struct Format;
+
+    /// Replaces the table by the records of the element.
+    bool Read_SpitModeInfo_Array(tam::XmlNode* node);
+    bool Read_SpitModeInfo(tam::XmlNode* node, SSpitModeInfo& record);
 
     std::vector<SSpitModeInfo> m_SpitModeInfo;
 };

@@ -1,5 +1,6 @@
 #include "quorvel/maintenance/pwcconfigcleandata.h"
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -8,9 +9,25 @@
 
 using namespace quorvel;
 
+namespace {
+
+/// The first procedure of the name, or null.
+CPWCConfigCleanData_Sub* Find(const CPWCConfigCleanData& set, const std::string& name) {
+    const int index = set.NameKey_2_Index(name);
+    return index < 0 ? nullptr : set.ConfigCleanData_Sub_Array_Get()[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
 CPWCConfigCleanData::CPWCConfigCleanData() = default;
 
-CPWCConfigCleanData::~CPWCConfigCleanData() = default;
+CPWCConfigCleanData::~CPWCConfigCleanData() {
+    Releae_CleanData_Sub();
+}
+
+void CPWCConfigCleanData::Releae_CleanData_Sub() {
+    m_ConfigCleanData_Sub_Array.Clear();
+}
 
 EPWCConfigCleanType CPWCConfigCleanData::PWCConfigCleanType_Get() const {
     return m_PWCConfigCleanType;
@@ -43,11 +60,6 @@ bool CPWCConfigCleanData::ConfigCleanData_Sub_Add(CPWCConfigCleanData_Sub& proce
     return true;
 }
 
-CPWCConfigCleanData_Sub* CPWCConfigCleanData::Find(const std::string& name) const {
-    const int index = NameKey_2_Index(name);
-    return index < 0 ? nullptr : m_ConfigCleanData_Sub_Array[static_cast<std::size_t>(index)];
-}
-
 int CPWCConfigCleanData::NameKey_2_Index(std::string name) const {
     for (int index = 0; index < SubCleanItemCount_Get(); ++index) {
         if (m_ConfigCleanData_Sub_Array[static_cast<std::size_t>(index)]->NameKey_Get() == name) return index;
@@ -67,7 +79,7 @@ bool CPWCConfigCleanData::NameKey_Get(EPWCConfigCleanType type, int index, std::
 }
 
 bool CPWCConfigCleanData::NameKey_Update(std::string oldName, std::string newName) {
-    if (CPWCConfigCleanData_Sub* procedure = Find(oldName)) procedure->NameKey_Set(std::move(newName));
+    if (CPWCConfigCleanData_Sub* procedure = Find(*this, oldName)) procedure->NameKey_Set(std::move(newName));
     return true;
 }
 
@@ -83,7 +95,7 @@ bool CPWCConfigCleanData::CleanParam_Set(int index, const std::list<CPWCSubOpera
 
 bool CPWCConfigCleanData::CleanParam_Set_ByNameKey(const char* name, const std::list<CPWCSubOperationParam*>* steps) {
     if (name == nullptr) return QV_FAILURE();
-    CPWCConfigCleanData_Sub* procedure = Find(name);
+    CPWCConfigCleanData_Sub* procedure = Find(*this, name);
     return procedure == nullptr || QV_CHECK(procedure->OperationParamList_Set(steps));
 }
 

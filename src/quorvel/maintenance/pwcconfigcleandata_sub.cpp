@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "quorvel/maintenance/pwcconfigcleandata.h"
+#include "quorvel/maintenance/stepkinds.h"
 #include "quorvel/support/lists.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/xml.h"
@@ -55,14 +56,14 @@ const std::list<CPWCSubOperationParam*>* CPWCConfigCleanData_Sub::OperationParam
 }
 
 bool CPWCConfigCleanData_Sub::OperationParamList_Set(const std::list<CPWCSubOperationParam*>* steps) {
-    return steps != nullptr && CPWCSubOperationParam::ParamList_Copy(*steps, m_OperationParamList);
+    return steps != nullptr && maintenance::Steps_Copy(*steps, m_OperationParamList);
 }
 
 void CPWCConfigCleanData_Sub::OperationParamList_Clear() {
     Release_OperationParamList();
 }
 
-const CPWCSubOperationParam* CPWCConfigCleanData_Sub::OperationParam_Get(int index) const {
+const CPWCSubOperationParam* CPWCConfigCleanData_Sub::OperationParam_Get(int index) {
     return HasIndex(m_OperationParamList, index) ? *std::next(m_OperationParamList.begin(), index) : nullptr;
 }
 

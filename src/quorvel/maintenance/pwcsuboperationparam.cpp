@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <new>
+#include <memory>
 #include <optional>
 
 #include "quorvel/maintenance/stepkinds.h"
@@ -30,11 +30,33 @@ std::optional<std::size_t> TrayHeightOffset(EPWCOperationType type) {
 
 }  // namespace
 
+bool maintenance::Steps_Copy(const std::list<CPWCSubOperationParam*>& source,
+                             std::list<CPWCSubOperationParam*>& destination) {
+    std::list<CPWCSubOperationParam*> copies;
+    try {
+        for (CPWCSubOperationParam* step : source) {
+            std::unique_ptr<CPWCSubOperationParam> copy(step != nullptr ? step->Clone() : nullptr);
+            if (copy == nullptr) {
+                CPWCSubOperationParam::ParamList_ReleaseContent(copies);
+                return false;
+            }
+            copies.push_back(copy.get());
+            copy.release();
+        }
+    } catch (...) {
+        CPWCSubOperationParam::ParamList_ReleaseContent(copies);
+        throw;
+    }
+    CPWCSubOperationParam::ParamList_ReleaseContent(destination);
+    destination.swap(copies);
+    return true;
+}
+
 CPWCSubOperationParam::CPWCSubOperationParam() = default;
 
 CPWCSubOperationParam::~CPWCSubOperationParam() = default;
 
-EPWCOperationType CPWCSubOperationParam::Type_Get() const {
+EPWCOperationType CPWCSubOperationParam::Type_Get() {
     return m_Type;
 }
 
@@ -56,22 +78,12 @@ bool CPWCSubOperationParam::Init_Param(EPWCOperationType type, const void* buffe
     std::unique_ptr<unsigned char[]> old = std::move(m_ParamBuffer);
     m_ParamBufferLen = 0;
     m_Type = type;
-    const maintenance::StepKind* kind = maintenance::StepKind_Find(type);
-    if (kind == nullptr || kind->blockSize == 0) return true;
-    return Init_Param_Certain(buffer, length, kind->blockSize);
+    const SPWCStepKinds::Row* kind = SPWCStepKinds::Find(type);
+    if (kind == nullptr || kind->init == nullptr) return true;
+    return (this->*kind->init)(buffer, length);
 }
 
-bool CPWCSubOperationParam::Init_Param_Certain(const void* buffer, int length, int blockSize) {
-    if (length != blockSize) return QV_FAILURE();
-    if (buffer == nullptr) return QV_FAILURE();
-    auto block = std::make_unique<unsigned char[]>(static_cast<std::size_t>(blockSize));
-    std::memcpy(block.get(), buffer, static_cast<std::size_t>(blockSize));
-    m_ParamBuffer = std::move(block);
-    m_ParamBufferLen = blockSize;
-    return true;
-}
-
-CPWCSubOperationParam* CPWCSubOperationParam::Clone() const {
+CPWCSubOperationParam* CPWCSubOperationParam::Clone() {
     auto copy = std::make_unique<CPWCSubOperationParam>();
     if (!copy->Init_Param(m_Type, m_ParamBuffer.get(), m_ParamBufferLen)) {
         QV_FAILURE();
@@ -93,18 +105,7 @@ bool CPWCSubOperationParam::AdjustHeadHeight(int delta) {
 
 bool CPWCSubOperationParam::ParamList_Copy(const std::list<CPWCSubOperationParam*>& source,
                                            std::list<CPWCSubOperationParam*>& destination) {
-    std::list<CPWCSubOperationParam*> copies;
-    for (const CPWCSubOperationParam* step : source) {
-        CPWCSubOperationParam* copy = step != nullptr ? step->Clone() : nullptr;
-        if (copy == nullptr) {
-            ParamList_ReleaseContent(copies);
-            return QV_FAILURE();
-        }
-        copies.push_back(copy);
-    }
-    ParamList_ReleaseContent(destination);
-    destination.swap(copies);
-    return true;
+    return maintenance::Steps_Copy(source, destination) || QV_FAILURE();
 }
 
 bool CPWCSubOperationParam::ParamList_ReleaseContent(std::list<CPWCSubOperationParam*>& list) {

@@ -1,6 +1,8 @@
 #include "quorvel/maintenance/quorvel_o_pwcconfigtool.h"
 
 #include <cstring>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -37,11 +39,11 @@ std::unique_ptr<CSerialize_PWCConfigTool> Open(const char* path, const Site& sit
 }
 
 /// The step at the indices, or null without a record.
-const CPWCSubOperationParam* StepOf(CSerialize_PWCConfigTool& tool, EPWCConfigCleanType type, int procedure, int step,
-                                    bool& procedureFound) {
+CPWCSubOperationParam* StepOf(CSerialize_PWCConfigTool& tool, EPWCConfigCleanType type, int procedure, int step) {
     CPWCConfigCleanData& set = tool.PWCConfigCleanData_Get(type);
-    procedureFound = HasIndex(set.ConfigCleanData_Sub_Array_Get(), procedure);
-    return procedureFound ? set.CleanData_Sub_Get(procedure).OperationParam_Get(step) : nullptr;
+    if (!HasIndex(set.ConfigCleanData_Sub_Array_Get(), procedure)) return nullptr;
+    const std::list<CPWCSubOperationParam*>& steps = *set.CleanData_Sub_Get(procedure).OperationParamList_Get();
+    return HasIndex(steps, step) ? *std::next(steps.begin(), step) : nullptr;
 }
 
 bool NameKey_CopyOut(CSerialize_PWCConfigTool& tool, EPWCConfigCleanType type, int index, wchar_t* buffer, int& length,
@@ -56,10 +58,14 @@ bool Check(const Site& site, bool ok) {
 
 }  // namespace
 
+struct SPWCConfigToolAccess {
+    static bool ShowUI(const CSerialize_PWCConfigTool& tool) { return tool.m_PwcConfigToolCommon.ShowUI; }
+};
+
 // The library's own instance
 
 bool QV_PWCConfigTool_ShowUI() {
-    return Tool().PwcConfigToolCommon_Get().ShowUI;
+    return SPWCConfigToolAccess::ShowUI(Tool());
 }
 
 bool QV_PWCConfigTool_AdjustHeadHeight(int delta) {
@@ -145,8 +151,7 @@ bool QV_PWCConfigTool_OperationParam_Get(EPWCConfigCleanType type, int procedure
                                          void*& block, int& length) {
     const Site here = QV_HERE;
     return Guard(here, false, [&] {
-        bool procedureFound = false;
-        const CPWCSubOperationParam* found = StepOf(Tool(), type, procedure, step, procedureFound);
+        CPWCSubOperationParam* found = StepOf(Tool(), type, procedure, step);
         if (found == nullptr) return Fail(here);
         kind = found->Type_Get();
         block = found->ParamBuffer_Get();
@@ -157,10 +162,7 @@ bool QV_PWCConfigTool_OperationParam_Get(EPWCConfigCleanType type, int procedure
 
 const CPWCSubOperationParam* QV_PWCConfigTool_OperationParam_Get_2(EPWCConfigCleanType type, int procedure, int step) {
     const Site here = QV_HERE;
-    return Guard<const CPWCSubOperationParam*>(here, nullptr, [&] {
-        bool procedureFound = false;
-        return StepOf(Tool(), type, procedure, step, procedureFound);
-    });
+    return Guard<const CPWCSubOperationParam*>(here, nullptr, [&] { return StepOf(Tool(), type, procedure, step); });
 }
 
 bool QV_PWCConfigTool_OperationParam_Set(EPWCConfigCleanType type, int procedure, int step, EPWCOperationType kind,
@@ -298,8 +300,7 @@ bool QV_GeneralConfigTool_OperationParam_Get(const char* path, EPWCConfigCleanTy
     return Guard(here, false, [&] {
         const auto tool = Open(path, here);
         if (!tool) return false;
-        bool procedureFound = false;
-        const CPWCSubOperationParam* found = StepOf(*tool, type, procedure, step, procedureFound);
+        CPWCSubOperationParam* found = StepOf(*tool, type, procedure, step);
         if (found == nullptr) return Fail(here);
         kind = found->Type_Get();
         const auto* block = static_cast<const unsigned char*>(found->ParamBuffer_Get());
@@ -313,8 +314,7 @@ bool QV_GeneralConfigTool_OperationParam_Get_2(const char* path, EPWCConfigClean
     return Guard(here, false, [&] {
         const auto tool = Open(path, here);
         if (!tool) return false;
-        bool procedureFound = false;
-        const CPWCSubOperationParam* found = StepOf(*tool, type, procedure, step, procedureFound);
+        CPWCSubOperationParam* found = StepOf(*tool, type, procedure, step);
         if (found == nullptr) return Fail(here);
         return Check(here, result.Init_Param(found->Type_Get(), found->ParamBuffer_Get(), found->ParamBufferLen_Get()));
     });

@@ -33,6 +33,14 @@ struct CSerialize_InkStripeConfig::Format {
     // clang-format on
 };
 
+CSerialize_InkStripeConfig::CSerialize_InkStripeConfig() = default;
+
+CSerialize_InkStripeConfig::CSerialize_InkStripeConfig(const CSerialize_InkStripeConfig& other) = default;
+
+CSerialize_InkStripeConfig& CSerialize_InkStripeConfig::operator=(const CSerialize_InkStripeConfig& other) = default;
+
+CSerialize_InkStripeConfig::~CSerialize_InkStripeConfig() = default;
+
 std::string CSerialize_InkStripeConfig::XmlFileName() {
     return "InkStripeConfig.xml";
 }
@@ -49,7 +57,7 @@ bool CSerialize_InkStripeConfig::Read_InkStripeParam(xml::Node* node) {
     return kInkStripeParam.Read(node, m_InkStripeParam, QV_HERE);
 }
 
-bool CSerialize_InkStripeConfig::Write_InkStripeParam(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_InkStripeConfig::Write_InkStripeParam(xml::Document& doc, xml::Node* parent) {
     return kInkStripeParam.Write(doc, parent, m_InkStripeParam);
 }
 
@@ -57,11 +65,11 @@ bool CSerialize_InkStripeConfig::Read_SpitSlotParam(xml::Node* node) {
     return kSpitSlotParam.Read(node, m_SpitSlotParam, QV_HERE);
 }
 
-bool CSerialize_InkStripeConfig::Write_SpitSlotParam(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_InkStripeConfig::Write_SpitSlotParam(xml::Document& doc, xml::Node* parent) {
     return kSpitSlotParam.Write(doc, parent, m_SpitSlotParam);
 }
 
-const SInkStripeParam& CSerialize_InkStripeConfig::InkStripeParam_Get() const {
+const SInkStripeParam& CSerialize_InkStripeConfig::InkStripeParam_Get() {
     return m_InkStripeParam;
 }
 
@@ -70,7 +78,7 @@ bool CSerialize_InkStripeConfig::InkStripeParam_Set(const SInkStripeParam& param
     return QV_CHECK(Serialize());
 }
 
-const SSpitSlotParam& CSerialize_InkStripeConfig::SpitSlotParam_Get() const {
+const SSpitSlotParam& CSerialize_InkStripeConfig::SpitSlotParam_Get() {
     return m_SpitSlotParam;
 }
 

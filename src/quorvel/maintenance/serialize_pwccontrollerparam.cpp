@@ -26,6 +26,15 @@ struct CSerialize_PWCControllerParam::Format {
     // clang-format on
 };
 
+CSerialize_PWCControllerParam::CSerialize_PWCControllerParam() = default;
+
+CSerialize_PWCControllerParam::CSerialize_PWCControllerParam(const CSerialize_PWCControllerParam& other) = default;
+
+CSerialize_PWCControllerParam& CSerialize_PWCControllerParam::operator=(const CSerialize_PWCControllerParam& other) =
+    default;
+
+CSerialize_PWCControllerParam::~CSerialize_PWCControllerParam() = default;
+
 std::string CSerialize_PWCControllerParam::XmlFileName() {
     return "PWCControllerParam.xml";
 }
@@ -42,11 +51,11 @@ bool CSerialize_PWCControllerParam::Read_HeadProtectParam(xml::Node* node) {
     return kHeadProtectParam.Read(node, m_HeadProtectParam, QV_HERE);
 }
 
-bool CSerialize_PWCControllerParam::Write_HeadProtectParam(xml::Document& doc, xml::Node* parent) const {
+bool CSerialize_PWCControllerParam::Write_HeadProtectParam(xml::Document& doc, xml::Node* parent) {
     return kHeadProtectParam.Write(doc, parent, m_HeadProtectParam);
 }
 
-const SHeadProtectParam& CSerialize_PWCControllerParam::HeadProtectParam_Get() const {
+const SHeadProtectParam& CSerialize_PWCControllerParam::HeadProtectParam_Get() {
     return m_HeadProtectParam;
 }
 
@@ -55,7 +64,7 @@ bool CSerialize_PWCControllerParam::HeadProtectParam_Set(const SHeadProtectParam
     return !save || QV_CHECK(Serialize());
 }
 
-bool CSerialize_PWCControllerParam::ShowUI_HeadProtect_Get() const {
+bool CSerialize_PWCControllerParam::ShowUI_HeadProtect_Get() {
     return m_ShowUI_HeadProtect;
 }
 
@@ -64,7 +73,7 @@ bool CSerialize_PWCControllerParam::ShowUI_HeadProtect_Set(bool show) {
     return QV_CHECK(Serialize());
 }
 
-bool CSerialize_PWCControllerParam::RunAutoHeadProtectProcessor_Get() const {
+bool CSerialize_PWCControllerParam::RunAutoHeadProtectProcessor_Get() {
     return m_RunAutoHeadProtectProcessor;
 }
 

@@ -1,4 +1,4 @@
-#include "quorvel/calibration/serialize_caliconfig_horizon.h"
+#include "quorvel/calibration/quorvel_o_caliconfig_horizon.h"
 #include "quorvel/calibration/serialize_caliinfo_horizon.h"
 #include "quorvel/layout/serialize_colorgroupinfo.h"
 #include "quorvel/layout/serialize_headlayoutinfo.h"

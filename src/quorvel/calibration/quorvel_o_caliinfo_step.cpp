@@ -1,4 +1,4 @@
-#include "quorvel/calibration/serialize_caliinfo_step.h"
+#include "quorvel/calibration/quorvel_o_caliinfo_step.h"
 #include "quorvel/support/log.h"
 
 bool QV_CaliInfo_Step_BaseStepParam_Get(SSingleStepParam& param) {

@@ -27,7 +27,7 @@ bool Apply(double delta_mm, const Site& site) {
     for (const int id : unitIds) {
         if (!results.YOffset_F2B_mm_Update(id, delta_mm, false)) return Fail(site);
     }
-    *QV_CaliInfo_Vertical() = std::move(results);
+    *QV_CaliInfo_Vertical() = results;
     return QV_CaliInfo_Vertical()->Serialize() || Fail(site);
 }
 

@@ -26,9 +26,8 @@ bool QV_CaliInfo_Horizon_UnitInfo_Update_ByUnitId(const SHorizonCaliInfo_Key& ke
     const std::optional<int> right = Fit<int>(std::int64_t{unit.Right2Left} + deltaRight2Left);
     if (!left || !right) return QV_FAILURE();
     const SHorizonCaliInfo_Unit updated{unitId, *left, *right};
-    const bool stored =
-        Guard(QV_HERE, false, [&] { return QV_CaliInfo_Horizon().HorizonCaliInfo_Update_ByUnitId(key, updated); });
-    return QV_CHECK(stored);
+    // One record for a false and a throw alike.
+    return QV_CHECK(Guard(false, [&] { return QV_CaliInfo_Horizon().HorizonCaliInfo_Update_ByUnitId(key, updated); }));
 }
 
 float QV_CaliInfo_Horizon_BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "quorvel/calibration/quorvel_o_caliinfo_vertical.h"
@@ -59,6 +60,19 @@ TEST(CaliInfoVertical, UpdatesAddUpAndSaveWhenAsked) {
     EXPECT_EQ(log.Take(), Failures(2));
     EXPECT_DOUBLE_EQ(QV_CaliInfo_Vertical_YOffset_F2B_mm_Get(3), 0.15);
     EXPECT_EQ(QV_CaliInfo_Vertical_YOffset_F2B_mm_Get(4), 0.0);
+}
+
+TEST(CaliInfoVertical, ANewUnitTakesTheDeltaItself) {
+    ASSERT_TRUE(Load(Vertical(), "<CaliInfo_Array/>"));
+    ASSERT_TRUE(Vertical().YOffset_F2B_mm_Update(3, -0.0, true));
+    EXPECT_TRUE(std::signbit(QV_CaliInfo_Vertical_YOffset_F2B_mm_Get(3)));
+    CSerialize_CaliInfo_Vertical saved;
+    ASSERT_TRUE(saved.Deserialize());
+    EXPECT_TRUE(std::signbit(saved.YOffset_F2B_mm_Get(3)));
+    // A listed unit adds: 0.0 + -0.0 is 0.0.
+    ASSERT_TRUE(Vertical().YOffset_F2B_mm_Update(4, 0.0, false));
+    ASSERT_TRUE(Vertical().YOffset_F2B_mm_Update(4, -0.0, false));
+    EXPECT_FALSE(std::signbit(QV_CaliInfo_Vertical_YOffset_F2B_mm_Get(4)));
 }
 
 TEST(CaliInfoVertical, ClearAllEmptiesTheListEvenWhenTheSaveFails) {

@@ -177,7 +177,7 @@ TEST(HorizonResults, AZeroSpeedOrResolutionIsNeverADivisor) {
     // Nor does a bidirectional update add its delta to a fallback that could not be scaled.
     const std::string before = ReadFile(FileOf(QV_CaliInfo_Horizon()));
     EXPECT_FALSE(QV_CaliInfo_Horizon_BiDir_Left2Right_Update({3, 720, EWaveformMode::_01}, 1));
-    EXPECT_THAT(log.Take(), Failures(2));
+    EXPECT_THAT(log.Take(), Failures(1));
     EXPECT_EQ(ReadFile(FileOf(QV_CaliInfo_Horizon())), before);
     EXPECT_EQ(QV_CaliInfo_Horizon().HorizonInfoManager_Get().All_CaliInfo_Horizon_Get().size(), 1U);
 }
@@ -190,7 +190,7 @@ TEST(HorizonResults, ABidirectionalFallbackThatDoesNotFitIsNotUpdated) {
     LogCapture log;
     EXPECT_EQ(QV_CaliInfo_Horizon_BiDir_Left2Right_Get({2, 720, EWaveformMode::_01}), 0.0F);
     EXPECT_FALSE(QV_CaliInfo_Horizon_BiDir_Left2Right_Update({2, 720, EWaveformMode::_01}, 1));
-    EXPECT_THAT(log.Take(), Failures(3));
+    EXPECT_THAT(log.Take(), Failures(2));
     EXPECT_EQ(ReadFile(FileOf(QV_CaliInfo_Horizon())), before);
     EXPECT_EQ(QV_CaliInfo_Horizon().HorizonInfoManager_Get().All_CaliInfo_Horizon_Get().size(), 1U);
 }

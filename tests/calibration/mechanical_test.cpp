@@ -22,8 +22,11 @@ TEST(Mechanical, AnEmptyFileKeepsTheDefaultsOfTheMomentOfConstruction) {
     ASSERT_TRUE(StartSamplePrinter());
     CSerialize_CaliConfig_Mechanical mechanical;
     ASSERT_TRUE(Load(mechanical, ""));
-    EXPECT_EQ(mechanical.SurfaceParallel_PrintSpeed_Get(), EPrintSpeedMode::Middle);
-    EXPECT_EQ(mechanical.SurfaceParallel_Resolution_Get(), 1440);
+    ASSERT_TRUE(mechanical.Serialize());
+    EXPECT_THAT(ReadXml(MechanicalFile()),
+                StartsWith("<SurfaceParallel_SpeedInfo><Current>Middle</Current><SupportList><SubItem>Low</SubItem>"
+                           "<SubItem>Middle</SubItem><SubItem>High</SubItem></SupportList></SurfaceParallel_SpeedInfo>"
+                           "<SurfaceParallel_ResolutionInfo><Current>1440</Current>"));
     int resolutions[3] = {};
     int count = 3;
     ASSERT_TRUE(mechanical.SurfaceParallel_Resolution_SupportList_Get(resolutions, count));
@@ -65,9 +68,9 @@ TEST(Mechanical, ReadsTolerantly) {
     EXPECT_EQ(units[2].UnitId, 5);
     EXPECT_THAT(mechanical.ColorAlignment_ColorIndexList_Get(), ElementsAre(3, 1, 2));
     EXPECT_EQ(mechanical.HACH_BaseHeadIndex_Get(0), 2);
-    EXPECT_EQ(mechanical.SurfaceParallel_PrintSpeed_Get(), EPrintSpeedMode::Middle);
 
     ASSERT_TRUE(mechanical.Serialize());
+    EXPECT_THAT(ReadXml(FileOf(mechanical)), StartsWith("<SurfaceParallel_SpeedInfo><Current>Middle</Current>"));
     EXPECT_THAT(ReadXml(FileOf(mechanical)), HasSubstr("<ColorIndexList>3,1,2</ColorIndexList>"));
     // A second load starts the unit lists afresh.
     ASSERT_TRUE(mechanical.Deserialize());

@@ -228,6 +228,24 @@ TEST(StepSettings, CountsThatCannotBeMadeAreZero) {
     EXPECT_THAT(log.Take(), Failures(1));
 }
 
+TEST(StepSettings, ACurrentBaseStepBeyondAnIntIsZero) {
+    ASSERT_TRUE(StartSamplePrinter());
+    ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({1, 192, 150}));
+    // A flag-line area of about 3.8e18 nozzles, 3e8 mm being 1771653543 nozzles at 150 dpi: the largest base step fits
+    // 64 bits but not an int, and its product with this share would wrap 64 bits to a count that fits.
+    ASSERT_TRUE(Load(QV_CaliConfig_Step(),
+                     "<StepConfig_FlagLine NegativeOffset=\"-2147483648\" PositiveOffset=\"2147483647\" "
+                     "Count=\"2147483647\" Interval_Ver_mm=\"3e8\"/><StepConfig_CommonParam><BasicStep_percent>"
+                     "29294719</BasicStep_percent></StepConfig_CommonParam>"));
+    LogCapture log;
+    EXPECT_EQ(QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max(), 0);
+    EXPECT_EQ(QV_CaliConfig_Step_BaseStepHeadNozzleCount_Current(), 0);
+    const std::vector<Record> records = log.TakeRecords();
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[1].message, "failure");
+    EXPECT_THAT(records[1].function, HasSubstr("QV_CaliConfig_Step_BaseStepHeadNozzleCount_Current("));
+}
+
 TEST(StepResults, PulsesPerInchFollowTheHeadResolution) {
     ASSERT_TRUE(StartSamplePrinter());
     ASSERT_TRUE(QV_CartInfo()->CartHeadBaseInfo_Set({4, 192, 150}));

@@ -2,8 +2,8 @@
 #include <map>
 
 #include "marrowin/messages.h"
-#include "quorvel/calibration/serialize_caliinfo_horizon.h"
-#include "quorvel/calibration/serialize_caliinfo_step.h"
+#include "quorvel/calibration/quorvel_o_caliinfo_horizon.h"
+#include "quorvel/calibration/quorvel_o_caliinfo_step.h"
 #include "quorvel/framework/quorvel_o_configtype.h"
 #include "quorvel/framework/quorvel_o_printerproperty.h"
 #include "quorvel/job/quorvel_o_basicconfig.h"

@@ -45,6 +45,7 @@ public:
 class QV_API CCaliInfo_Horizon_Manager {
 public:
     CCaliInfo_Horizon_Manager();
+    /// Copies every entry: each manager owns its own.
     CCaliInfo_Horizon_Manager(const CCaliInfo_Horizon_Manager& other);
     CCaliInfo_Horizon_Manager& operator=(const CCaliInfo_Horizon_Manager& other);
     ~CCaliInfo_Horizon_Manager();
@@ -79,9 +80,9 @@ public:
     bool Serialize(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>* node);
 
 private:
+    /// Deletes every entry.
+    bool Release();
     bool CaliInfo_Horizon_Add(const CCaliInfo_Horizon& entry);
-    CCaliInfo_Horizon* Find(const SHorizonCaliInfo_Key& key) const;
-    CCaliInfo_Horizon* FindByResolution(int xResolution) const;
 
     bool Read_CaliInfo_Horizon_Array(rapidxml::xml_node<char>* node);
     bool Write_CaliInfo_Horizon_Array(rapidxml::xml_document<char>& doc, rapidxml::xml_node<char>* parent);

@@ -28,6 +28,11 @@ static_assert(sizeof(SUnitInfo_CheckNozzle) == 8);
 /// "CaliConfig_CheckNozzle.xml". The library keeps no instance: each flat function loads the file, which must exist.
 class QV_API CSerialize_CaliConfig_CheckNozzle : public CSerialize_Base {
 public:
+    CSerialize_CaliConfig_CheckNozzle();
+    CSerialize_CaliConfig_CheckNozzle(const CSerialize_CaliConfig_CheckNozzle& other);
+    CSerialize_CaliConfig_CheckNozzle& operator=(const CSerialize_CaliConfig_CheckNozzle& other);
+    ~CSerialize_CaliConfig_CheckNozzle() override;
+
     const SCaliParam_CheckNozzle& CheckNozzleParam_Get();
     /// Always true.
     bool CheckNozzleParam_Get(SCaliParam_CheckNozzle& param);
@@ -55,12 +60,3 @@ private:
     SCaliParam_CheckNozzle m_CheckNozzleParam{};
     std::vector<SUnitInfo_CheckNozzle> m_UnitInfo_CheckNozzle;
 };
-
-extern "C" {
-
-/// Loads the file afresh. If it does not load, "failure" and false, and `param` is left alone.
-QV_API bool QV_CaliConfig_CheckNozzle_CheckNozzleParam_Get(SCaliParam_CheckNozzle& param);
-/// Loads the file afresh and saves it with these parameters and its own unit records. A file that does not load is
-/// neither changed nor created.
-QV_API bool QV_CaliConfig_CheckNozzle_CheckNozzleParam_Set(const SCaliParam_CheckNozzle& param);
-}

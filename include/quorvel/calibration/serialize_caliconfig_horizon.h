@@ -53,6 +53,9 @@ static_assert(sizeof(SCaliHorizonConfig_BigImage) == 8);
 class QV_API CSerialize_CaliConfig_Horizon : public CSerialize_Base {
 public:
     CSerialize_CaliConfig_Horizon();
+    CSerialize_CaliConfig_Horizon(const CSerialize_CaliConfig_Horizon& other);
+    CSerialize_CaliConfig_Horizon& operator=(const CSerialize_CaliConfig_Horizon& other);
+    ~CSerialize_CaliConfig_Horizon() override;
 
     /// Default _2_Middle.
     EDotSizeMode Bidirection_DotSizeMode_Get();
@@ -112,20 +115,3 @@ private:
 };
 
 QV_API CSerialize_CaliConfig_Horizon& QV_CaliConfig_Horizon();
-
-extern "C" {
-
-/// Always true.
-QV_API bool QV_CaliConfig_Horizon_Param_Get(SCaliParam_Horizontal& param);
-/// Stores and saves the parameters. A new base colour then re-bases every horizontal result on the new base draw unit
-/// and saves "CaliInfo_Horizon.xml" too; with no base draw unit that only completes the results with the cart's units.
-QV_API bool QV_CaliConfig_Horizon_Param_Set(const SCaliParam_Horizontal& param);
-QV_API bool QV_CaliConfig_Horizon_SelectedUnitIdList_Set(int* ids, int count);
-/// The first unit of the head layout whose "Pattern_Layout" colour is the base colour; -1 when there is none.
-QV_API int QV_CaliConfig_Horizon_BaseDrawUnitId_Get();
-
-QV_API EDotSizeMode QV_CaliConfig_Bidirection_DotSizeMode_Get();
-/// Refuses a mode that is not on offer.
-QV_API bool QV_CaliConfig_Bidirection_DotSizeMode_Set(EDotSizeMode mode);
-QV_API bool QV_CaliConfig_Bidirection_DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count);
-}

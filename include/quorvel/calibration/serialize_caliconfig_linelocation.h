@@ -12,6 +12,10 @@
 /// checked against the cart.
 class QV_API CSerialize_CaliConfig_LineLocation : public CSerialize_Base {
 public:
+    CSerialize_CaliConfig_LineLocation();
+    CSerialize_CaliConfig_LineLocation(const CSerialize_CaliConfig_LineLocation& other);
+    CSerialize_CaliConfig_LineLocation& operator=(const CSerialize_CaliConfig_LineLocation& other);
+
     bool ShowUI_LineLocation_Get();
 
     /// The unit that the pattern is measured against; -1 for none.
@@ -42,21 +46,5 @@ private:
     float m_FontSizeOfScale_mm = 0;
 };
 
-extern "C" {
-
 /// Makes and loads the instance on the first call. Valid for the life of the library.
-QV_API CSerialize_CaliConfig_LineLocation* QV_CaliConfig_LineLocation();
-
-QV_API bool QV_CaliConfig_LineLocation_ShowUI_LineLocation_Get();
-QV_API int QV_CaliConfig_LineLocation_UnitId_Standard_Get();
-QV_API bool QV_CaliConfig_LineLocation_UnitId_Standard_Set(int unitId);
-QV_API int QV_CaliConfig_LineLocation_UnitId_Calibration_Get();
-QV_API bool QV_CaliConfig_LineLocation_UnitId_Calibration_Set(int unitId);
-
-/// Turns the measured offset of the calibrated unit's line, in pixels of one unit's Y resolution, into a front-to-back
-/// correction, -offset / resolution * 25.4 mm, and adds it to the vertical result of every unit in the calibrated
-/// unit's head group, then saves "CaliInfo_Vertical.xml" once. An offset below 0.001 pixel in size changes nothing.
-/// Fails, with nothing changed, for a Y resolution of 0, a calibrated unit that the actual head layout lacks, and a
-/// correction or offset that is not finite; a failed save keeps the new offsets in memory.
-QV_API bool QV_CaliConfig_LineLocation_Update(double offset_pixel);
-}
+extern "C" QV_API CSerialize_CaliConfig_LineLocation* QV_CaliConfig_LineLocation();

@@ -110,6 +110,9 @@ static_assert(sizeof(SHACV_Image) == 20);
 class QV_API CSerialize_CaliConfig_Mechanical : public CSerialize_Base {
 public:
     CSerialize_CaliConfig_Mechanical();
+    CSerialize_CaliConfig_Mechanical(const CSerialize_CaliConfig_Mechanical& other);
+    CSerialize_CaliConfig_Mechanical& operator=(const CSerialize_CaliConfig_Mechanical& other);
+    ~CSerialize_CaliConfig_Mechanical() override;
 
     /// A speed that is not on offer is refused with "failure", and nothing changes.
     bool SurfaceParallel_PrintSpeed_Set(EPrintSpeedMode mode);
@@ -152,18 +155,16 @@ public:
     const SHACV_Image& HACV_Image_Get();
     bool HACV_Image_Set(const SHACV_Image& image);
 
-    EPrintSpeedMode SurfaceParallel_PrintSpeed_Get();
-    int SurfaceParallel_Resolution_Get();
-
 protected:
     std::string XmlFileName() override;
-    /// Empties the two unit lists, which a load adds to.
-    bool Deserialize_Before() override;
     bool Write_SubNode(tam::XmlDocument& doc, tam::XmlNode* root) override;
+    /// A load starts the two unit lists afresh at the first element of the file that it reads; each unit array adds to
+    /// them. A malformed number ends the load there, failed, and what was read before it stays.
     bool Read_SubNode(tam::XmlNode* node) override;
 
 private:
     struct Format;
+    friend struct SMechanicalCurrentAccess;  // the current speed and resolution, for the flat getters
 
     bool Release();
 
@@ -213,30 +214,3 @@ private:
     SHeadAlignmentConfig_Horizontal m_HeadAlignmentConfig_Horizontal{true, {}, {0, 10, 3, 10, 1}};
     SHACV_Image m_HACV_Image{20, 50, 2, 10, 1};
 };
-
-// Each function loads the file afresh. When that fails it logs "failure", changes and writes nothing, and gives false
-// (a getter of a value: the value of a new object, or what the load read before it failed; the base head: 0).
-extern "C" {
-
-QV_API bool QV_Mechanical_SurfaceParallel_PrintSpeedList_Get(EPrintSpeedMode* buffer, int& count);
-QV_API EPrintSpeedMode QV_Mechanical_SurfaceParallel_PrintSpeed_Get();
-QV_API bool QV_Mechanical_SurfaceParallel_PrintSpeed_Set(EPrintSpeedMode mode);
-QV_API bool QV_Mechanical_SurfaceParallel_ResolutionList_Get(int* buffer, int& count);
-QV_API int QV_Mechanical_SurfaceParallel_Resolution_Get();
-QV_API bool QV_Mechanical_SurfaceParallel_Resolution_Set(int resolution);
-QV_API bool QV_Mechanical_SurfaceParallel_ImageConfig_Get(SSurfaceParallel_Image& image);
-QV_API bool QV_Mechanical_SurfaceParallel_ImageConfig_Set(const SSurfaceParallel_Image& image);
-QV_API bool QV_Mechanical_HeadVertical_ImageConfig_Get(SHeadVertical_Image& image);
-QV_API bool QV_Mechanical_HeadVertical_ImageConfig_Set(const SHeadVertical_Image& image);
-/// An empty list sets the count to 0 and succeeds.
-QV_API bool QV_Mechanical_ColorAlignment_ColorIndexList_Get(int* buffer, int& count);
-QV_API bool QV_Mechanical_ColorAlignment_ImageConfig_Get(SColorAlignment_Image& image);
-QV_API bool QV_Mechanical_ColorAlignment_ImageConfig_Set(const SColorAlignment_Image& image);
-QV_API bool QV_Mechanical_HACH_Enable_Get();
-QV_API int QV_Mechanical_HACH_BaseHeadIndex_Get(int lineIndex);
-QV_API bool QV_Mechanical_HACH_BaseHeadIndex_Set(int lineIndex, int headIndex);
-QV_API bool QV_Mechanical_HACH_Image_Get(SHACH_Image& image);
-QV_API bool QV_Mechanical_HACH_Image_Set(const SHACH_Image& image);
-QV_API bool QV_Mechanical_HACV_Image_Get(SHACV_Image& image);
-QV_API bool QV_Mechanical_HACV_Image_Set(const SHACV_Image& image);
-}

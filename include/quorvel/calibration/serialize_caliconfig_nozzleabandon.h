@@ -34,6 +34,11 @@ static_assert(sizeof(SUnitAbandonNozzleParam) == 8 + sizeof(std::vector<int>));
 /// otherwise the change waits in memory for Serialize().
 class QV_API CSerialize_CaliConfig_NozzleAbandon : public CSerialize_Base {
 public:
+    CSerialize_CaliConfig_NozzleAbandon();
+    CSerialize_CaliConfig_NozzleAbandon(const CSerialize_CaliConfig_NozzleAbandon& other);
+    CSerialize_CaliConfig_NozzleAbandon& operator=(const CSerialize_CaliConfig_NozzleAbandon& other);
+    ~CSerialize_CaliConfig_NozzleAbandon() override;
+
     const SCaliParam_NozzleAbandon& NozzleAbandonParam_Get();
     /// Always true.
     bool NozzleAbandonParam_Get(SCaliParam_NozzleAbandon& param);
@@ -74,34 +79,9 @@ protected:
 private:
     struct Format;
 
-    bool Read_NozzleAbandonParam(tam::XmlNode* node);
-    bool Write_NozzleAbandonParam(tam::XmlDocument& doc, tam::XmlNode* parent);
-    bool Read_UnitInfo_NozzleAbandon_Array(tam::XmlNode* node);
-    bool Write_UnitInfo_NozzleAbandon_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
-    bool Read_UnitAbandonNozzleParam_Array(tam::XmlNode* node);
-    bool Write_UnitAbandonNozzleParam_Array(tam::XmlDocument& doc, tam::XmlNode* parent);
-    const SUnitAbandonNozzleParam* Entry(int unitId) const;
-    SUnitAbandonNozzleParam* Entry(int unitId);
-
     SCaliParam_NozzleAbandon m_NozzleAbandonParam{};
     SBufferData<SUnitInfo_NozzleAbandon> m_UnitInfo_NozzleAbandon;
     std::vector<SUnitAbandonNozzleParam> m_UnitAbandonNozzleParam;
 };
 
-extern "C" {
-
-QV_API CSerialize_CaliConfig_NozzleAbandon* QV_CaliConfig_NozzleAbandon();
-/// Writes the file, with the edits that were made without saving.
-QV_API bool QV_CaliConfig_NozzleAbandon_Serialize();
-
-// As the members of the same names.
-QV_API int QV_CaliConfig_NozzleAbandon_UNA_UnitCount_Get();
-QV_API int QV_CaliConfig_NozzleAbandon_UNA_Index2UnitId(int index);
-QV_API bool QV_CaliConfig_NozzleAbandon_UNA_Index2AbandonNozzleIndex(int index, int* buffer, int& count);
-QV_API bool QV_CaliConfig_NozzleAbandon_UNA_Param_Clear(bool save);
-QV_API bool QV_CaliConfig_NozzleAbandon_UNA_Param_Get(int unitId, int* buffer, int& count);
-QV_API bool QV_CaliConfig_NozzleAbandon_UNA_Param_Set(int unitId, const int* indices, int n, bool save);
-QV_API bool QV_CaliConfig_NozzleAbandon_UNA_Param_NozzleIndex_Add(int unitId, int nozzleIndex, bool save);
-QV_API bool QV_CaliConfig_NozzleAbandon_UNA_Param_NozzleIndex_Remove(int unitId, int nozzleIndex, bool save);
-QV_API bool QV_CaliConfig_NozzleAbandon_UNA_Param_NozzleIndex_Contain(int unitId, int nozzleIndex);
-}
+extern "C" QV_API CSerialize_CaliConfig_NozzleAbandon* QV_CaliConfig_NozzleAbandon();

@@ -21,6 +21,9 @@ static_assert(sizeof(SCaliPatternConfig) == 12);
 class QV_API CSerialize_CaliConfig_Pattern : public CSerialize_Base {
 public:
     CSerialize_CaliConfig_Pattern();
+    CSerialize_CaliConfig_Pattern(const CSerialize_CaliConfig_Pattern& other);
+    CSerialize_CaliConfig_Pattern& operator=(const CSerialize_CaliConfig_Pattern& other);
+    ~CSerialize_CaliConfig_Pattern() override;
 
     EDotSizeMode DotSizeMode_Get();
     /// A mode that is not on offer is refused with "failure", and nothing changes.
@@ -54,14 +57,3 @@ private:
 };
 
 QV_API CSerialize_CaliConfig_Pattern& QV_CaliConfig_Pattern();
-
-extern "C" {
-
-QV_API bool QV_CaliConfig_Pattern_CaliPatternConfig_Get(SCaliPatternConfig& config);
-QV_API bool QV_CaliConfig_Pattern_CaliPatternConfig_Set(const SCaliPatternConfig& config);
-
-QV_API EDotSizeMode QV_CaliConfig_Pattern_DotSizeMode_Get();
-/// Refuses a mode that is not on offer.
-QV_API bool QV_CaliConfig_Pattern_DotSizeMode_Set(EDotSizeMode mode);
-QV_API bool QV_CaliConfig_Pattern_DotSizeMode_SupportList_Get(EDotSizeMode* buffer, int& count);
-}

@@ -56,6 +56,11 @@ static_assert(sizeof(SStepConfig_FlagLine_Pixel) == 24);
 /// "CaliConfig_Step.xml", which must exist: the settings of the step (media feed) calibration pattern.
 class QV_API CSerialize_CaliConfig_Step : public CSerialize_Base {
 public:
+    CSerialize_CaliConfig_Step();
+    CSerialize_CaliConfig_Step(const CSerialize_CaliConfig_Step& other);
+    CSerialize_CaliConfig_Step& operator=(const CSerialize_CaliConfig_Step& other);
+    ~CSerialize_CaliConfig_Step() override;
+
     const SStepConfig_CommonParam& StepConfig_CommonParam_Get();
     bool StepConfig_CommonParam_Set(const SStepConfig_CommonParam& param);
     const SStepConfig_Prepare& StepConfig_Prepare_Get();
@@ -87,34 +92,3 @@ private:
 };
 
 QV_API CSerialize_CaliConfig_Step& QV_CaliConfig_Step();
-
-// The nozzle counts read the drawing colour of these settings, the cart's head data and the "Pattern_Layout" colour
-// group. A count that does not fit an int is 0, with "failure".
-
-/// The nozzles of one head (head 0) of the drawing colour, less the height of the flag-line area.
-QV_API int QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max_Head();
-/// The nozzles of all units of the drawing colour, less the height of the flag-line area.
-QV_API int QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max_Color();
-/// The nozzles of head 0 in the drawing colour of the "Pattern_Layout" group: 0 with "failure" without that group.
-QV_API int QV_CaliConfig_Step_HeadNozzleCount();
-/// The height of the flag-line area in nozzles: |NegativeOffset| + PositiveOffset + 1 + (Count - 1) * (interval + 1).
-QV_API int QV_CaliConfig_Step_SingleFlagLineAreaHeight();
-
-extern "C" {
-
-QV_API bool QV_CaliConfig_Step_Common_Get(SStepConfig_CommonParam& param);
-QV_API bool QV_CaliConfig_Step_Common_Set(const SStepConfig_CommonParam& param);
-QV_API bool QV_CaliConfig_Step_Prepare_Get(SStepConfig_Prepare& param);
-QV_API bool QV_CaliConfig_Step_Prepare_Set(const SStepConfig_Prepare& param);
-QV_API bool QV_CaliConfig_Step_Normal_Get(SStepConfig_Normal& param);
-QV_API bool QV_CaliConfig_Step_Normal_Set(const SStepConfig_Normal& param);
-QV_API bool QV_CaliConfig_Step_CaliPassNum_SupportList_Get(int* buffer, int& count);
-
-/// The nozzles of all units of the drawing colour in the "Pattern_Layout" group: 0 with "failure" without that group
-/// or colour.
-QV_API int QV_CaliConfig_Step_ColorNozzleCount();
-/// As QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max_Head.
-QV_API int QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max();
-/// The largest base step times BasicStep_percent / 100, truncated toward zero.
-QV_API int QV_CaliConfig_Step_BaseStepHeadNozzleCount_Current();
-}

@@ -18,6 +18,11 @@ static_assert(sizeof(SSingleStepParam) == 12);
 /// feed; feeds calibrated one by one are kept beside it, one per HeadNozzle (of two in a file, the first counts).
 class QV_API CSerialize_CaliInfo_Step : public CSerialize_Base {
 public:
+    CSerialize_CaliInfo_Step();
+    CSerialize_CaliInfo_Step(const CSerialize_CaliInfo_Step& other);
+    CSerialize_CaliInfo_Step& operator=(const CSerialize_CaliInfo_Step& other);
+    ~CSerialize_CaliInfo_Step() override;
+
     /// Default {1, 18, 0}.
     const SSingleStepParam& BaseStepParam_Get();
     /// A Pulse that is not above 0 is refused with "failure". Empties the calibrated feeds, also when the save fails.
@@ -48,22 +53,9 @@ private:
 
     /// Empties the calibrated feeds, which a new base step makes void.
     bool Adjust_StepParam_ByBaseStepParam();
-    /// The length of the base step in nozzle pitches.
-    double BaseStepLength() const;
 
     SSingleStepParam m_BaseStep{1, 18, 0};
     std::vector<SSingleStepParam> m_StepList;
 };
 
 QV_API CSerialize_CaliInfo_Step& QV_CaliInfo_Step();
-
-extern "C" {
-
-QV_API bool QV_CaliInfo_Step_BaseStepParam_Get(SSingleStepParam& param);
-QV_API bool QV_CaliInfo_Step_BaseStepParam_Set(const SSingleStepParam& param);
-QV_API bool QV_CaliInfo_Step_StepParam_Get(int headNozzle, SSingleStepParam& param);
-QV_API bool QV_CaliInfo_Step_StepParam_Set(const SSingleStepParam& param);
-QV_API bool QV_CaliInfo_Step_StepParam_Reset(int headNozzle);
-QV_API double QV_CaliInfo_Step_PulsePerHeadNozzle();
-QV_API double QV_CaliInfo_Step_PulsePerInch();
-}

@@ -19,8 +19,13 @@ static_assert(sizeof(SVerticalCaliInfo_Unit) == 12);
 /// Updates keep one entry per unit, but a file may hold several: a lookup, and an update, takes the first.
 class QV_API CSerialize_CaliInfo_Vertical : public CSerialize_Base {
 public:
+    CSerialize_CaliInfo_Vertical();
+    CSerialize_CaliInfo_Vertical(const CSerialize_CaliInfo_Vertical& other);
+    CSerialize_CaliInfo_Vertical& operator=(const CSerialize_CaliInfo_Vertical& other);
+    ~CSerialize_CaliInfo_Vertical() override;
+
     /// 0.0 for a unit without a result. Logs nothing.
-    double YOffset_F2B_mm_Get(int unitId) const;
+    double YOffset_F2B_mm_Get(int unitId);
     /// Adds delta_mm to the unit's offset, or appends the unit with that offset. Without `save` only memory changes,
     /// until the next save. A delta that is not finite, or a sum that would not be, is refused.
     bool YOffset_F2B_mm_Update(int unitId, double delta_mm, bool save);

@@ -4,14 +4,6 @@
 
 namespace quorvel::calibration {
 
-bool Read_DotSizeModes(xml::Node* node, std::vector<EDotSizeMode>& modes) {
-    return kDotSizeModeSupportList.Read(node, modes, QV_HERE);
-}
-
-bool Write_DotSizeModes(xml::Document& doc, xml::Node* parent, const std::vector<EDotSizeMode>& modes) {
-    return kDotSizeModeSupportList.Write(doc, parent, modes);
-}
-
 int Pixels(float length_mm, double dpi) {
     const double exact = static_cast<double>(length_mm) / 25.4 * dpi + 0.5;
     return std::max(1, Fit<int>(exact).value_or(1));

@@ -1,25 +1,36 @@
-// What the calibration files share: the dot size modes on offer, the flag lines and the pixel rule.
+// What the calibration files share: a current value with the values on offer, the flag lines and the pixel rule.
 #pragma once
 
 #include <algorithm>
-#include <vector>
+#include <string_view>
 
 #include "quorvel/calibration/serialize_caliconfig_step.h"
-#include "quorvel/framework/enums.h"
-#include "quorvel/support/copyout.h"
+#include "quorvel/framework/currentvalueandcollection.h"
 #include "quorvel/support/xml.h"
 
 namespace quorvel::calibration {
 
-/// The modes on offer, each a SubItem of its text.
-inline constexpr auto kDotSizeModeSupportList = xml::List("SupportList", xml::Unknown::NodeNameColon, xml::kSubItem);
+/// The values on offer, each a SubItem of its text. What a file lacks leaves the list as it was; a SupportList empties
+/// it first.
+inline constexpr auto kSupportList = xml::List("SupportList", xml::Unknown::NodeNameColon, xml::kSubItem);
 
-bool Read_DotSizeModes(xml::Node* node, std::vector<EDotSizeMode>& modes);
-bool Write_DotSizeModes(xml::Document& doc, xml::Node* parent, const std::vector<EDotSizeMode>& modes);
+/// An element with a current value, in Current, and the values on offer, in a SupportList that the owner's own `read`
+/// and `write` handle. The current value need not be on offer.
+// clang-format off
+template <class T, class Reader, class Writer>
+constexpr auto CurrentWithSupportList(std::string_view name, Reader read, Writer write) {
+    return xml::Children(name, xml::Unknown::NodeNameColon,
+        xml::Field("Current", &CCurrentValueAndCollection<T>::m_Current),
+        xml::Section(kSupportList, read, write));
+}
+// clang-format on
 
+/// Makes the value current if it is on offer; false, with nothing changed, if it is not.
 template <class T>
-bool IsOnOffer(const std::vector<T>& list, const T& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
+bool Choose(CCurrentValueAndCollection<T>& offer, const T& value) {
+    if (std::find(offer.m_Support.begin(), offer.m_Support.end(), value) == offer.m_Support.end()) return false;
+    offer.m_Current = value;
+    return true;
 }
 
 /// The flag lines of the step and line-location patterns.

@@ -36,13 +36,31 @@ constexpr auto kUnits = xml::List("UnitHorizonInfoArray", xml::Unknown::NodeName
 constexpr auto kBidir = xml::Value("BidirCali_Left2Right");
 // clang-format on
 
+/// Logs nothing: a malformed value fails the entry, whose reader logs it.
 bool Read_BiDirCali(xml::Node* node, float& value) {
-    return kBidir.Read(node, value, QV_HERE);
+    return xml::Parse(xml::Text(node), value);
 }
 
 bool operator==(const SHorizonCaliInfo_Key& left, const SHorizonCaliInfo_Key& right) {
     return left.Speed == right.Speed && left.XResolution == right.XResolution &&
            left.WaveformMode == right.WaveformMode;
+}
+
+using Entries = COwnedList<CCaliInfo_Horizon>;
+
+/// The first entry for which `matches` holds, or null.
+template <class Matches>
+CCaliInfo_Horizon* FirstWhere(const Entries& list, Matches matches) {
+    const auto found = std::find_if(list.begin(), list.end(), matches);
+    return found == list.end() ? nullptr : *found;
+}
+
+CCaliInfo_Horizon* WithKey(const Entries& list, const SHorizonCaliInfo_Key& key) {
+    return FirstWhere(list, [&](const CCaliInfo_Horizon* entry) { return entry->Key == key; });
+}
+
+CCaliInfo_Horizon* WithResolution(const Entries& list, int xResolution) {
+    return FirstWhere(list, [&](const CCaliInfo_Horizon* entry) { return entry->Key.XResolution == xResolution; });
 }
 
 const SHorizonCaliInfo_Unit* UnitOf(const CCaliInfo_Horizon& entry, int unitId) {
@@ -99,15 +117,21 @@ CCaliInfo_Horizon_Manager::CCaliInfo_Horizon_Manager(const CCaliInfo_Horizon_Man
 
 CCaliInfo_Horizon_Manager& CCaliInfo_Horizon_Manager::operator=(const CCaliInfo_Horizon_Manager& other) = default;
 
-CCaliInfo_Horizon_Manager::~CCaliInfo_Horizon_Manager() = default;
+CCaliInfo_Horizon_Manager::~CCaliInfo_Horizon_Manager() {
+    Release();
+}
+
+bool CCaliInfo_Horizon_Manager::Release() {
+    m_List.Clear();
+    return true;
+}
 
 const std::vector<CCaliInfo_Horizon*>& CCaliInfo_Horizon_Manager::All_CaliInfo_Horizon_Get() const {
     return m_List.Items();
 }
 
 bool CCaliInfo_Horizon_Manager::CaliInfo_Horizon_ClearAll() {
-    m_List.Clear();
-    return true;
+    return Release();
 }
 
 bool CCaliInfo_Horizon_Manager::CaliInfo_Horizon_Add(const CCaliInfo_Horizon& entry) {
@@ -115,28 +139,17 @@ bool CCaliInfo_Horizon_Manager::CaliInfo_Horizon_Add(const CCaliInfo_Horizon& en
     return true;
 }
 
-CCaliInfo_Horizon* CCaliInfo_Horizon_Manager::Find(const SHorizonCaliInfo_Key& key) const {
-    const auto found = std::find_if(m_List.begin(), m_List.end(), [&](const auto* entry) { return entry->Key == key; });
-    return found == m_List.end() ? nullptr : *found;
-}
-
-CCaliInfo_Horizon* CCaliInfo_Horizon_Manager::FindByResolution(int xResolution) const {
-    const auto found = std::find_if(m_List.begin(), m_List.end(),
-                                    [&](const auto* entry) { return entry->Key.XResolution == xResolution; });
-    return found == m_List.end() ? nullptr : *found;
-}
-
 bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Get(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit* buffer,
                                                     int count) const {
-    const CCaliInfo_Horizon* entry = Find(key);
+    const CCaliInfo_Horizon* entry = WithKey(m_List, key);
     return entry != nullptr && entry->HorizonCaliInfo_Get(buffer, count);
 }
 
 bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_Key& key, SHorizonCaliInfo_Unit& unit) {
     unit.Left2Right = 0;
     unit.Right2Left = 0;
-    const CCaliInfo_Horizon* entry = Find(key);
-    if (entry == nullptr) entry = FindByResolution(key.XResolution);
+    const CCaliInfo_Horizon* entry = WithKey(m_List, key);
+    if (entry == nullptr) entry = WithResolution(m_List, key.XResolution);
     if (entry != nullptr) {
         if (const SHorizonCaliInfo_Unit* held = UnitOf(*entry, unit.UnitId)) {
             unit.Left2Right = held->Left2Right;
@@ -158,12 +171,11 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_ByUnitId(const SHorizonCaliInfo_
 
 CCaliInfo_Horizon* CCaliInfo_Horizon_Manager::Clone_By_Match_Key(const SHorizonCaliInfo_Key& key) {
     CCaliInfo_Horizon clone;
-    const auto sameSpeed = std::find_if(m_List.begin(), m_List.end(), [&](const auto* entry) {
-        return entry->Key.XResolution == key.XResolution && entry->Key.Speed == key.Speed;
-    });
-    if (sameSpeed != m_List.end()) {
-        clone = **sameSpeed;
-    } else if (const CCaliInfo_Horizon* sameResolution = FindByResolution(key.XResolution)) {
+    if (const CCaliInfo_Horizon* sameSpeed = FirstWhere(m_List, [&](const CCaliInfo_Horizon* entry) {
+            return entry->Key.XResolution == key.XResolution && entry->Key.Speed == key.Speed;
+        })) {
+        clone = *sameSpeed;
+    } else if (const CCaliInfo_Horizon* sameResolution = WithResolution(m_List, key.XResolution)) {
         const std::optional<float> bidir = ScaledByBoth(sameResolution->BidirCali_Left2Right, key, sameResolution->Key);
         if (!bidir) {
             QV_FAILURE();
@@ -195,7 +207,7 @@ CCaliInfo_Horizon* CCaliInfo_Horizon_Manager::Clone_By_Match_Key(const SHorizonC
 
 bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Update_ByUnitId(const SHorizonCaliInfo_Key& key,
                                                                 const SHorizonCaliInfo_Unit& unit) {
-    if (CCaliInfo_Horizon* held = Find(key)) {
+    if (CCaliInfo_Horizon* held = WithKey(m_List, key)) {
         Store(*held, unit);
         return true;
     }
@@ -207,7 +219,8 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Update_ByUnitId(const SHorizonCa
 }
 
 std::optional<float> quorvel::calibration::BidirCali_Left2Right_WithFallbacks(const CCaliInfo_Horizon_Manager& manager,
-                                                                              const SHorizonCaliInfo_Key& key) {
+                                                                              const SHorizonCaliInfo_Key& key,
+                                                                              const Site& site) {
     const std::vector<CCaliInfo_Horizon*>& list = manager.All_CaliInfo_Horizon_Get();
     const auto first = [&](auto matches) -> const CCaliInfo_Horizon* {
         const auto found = std::find_if(list.begin(), list.end(), matches);
@@ -221,17 +234,17 @@ std::optional<float> quorvel::calibration::BidirCali_Left2Right_WithFallbacks(co
     } else if (!list.empty()) {
         value = ScaledByBoth(list.front()->BidirCali_Left2Right, key, list.front()->Key);
     }
-    if (!value) QV_FAILURE();
+    if (!value) Fail(site);
     return value;
 }
 
 float CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Get(const SHorizonCaliInfo_Key& key) {
-    return calibration::BidirCali_Left2Right_WithFallbacks(*this, key).value_or(0.0F);
+    return calibration::BidirCali_Left2Right_WithFallbacks(*this, key, QV_HERE).value_or(0.0F);
 }
 
 bool CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Update(const SHorizonCaliInfo_Key& key, float value) {
     if (!std::isfinite(value)) return QV_FAILURE();
-    if (CCaliInfo_Horizon* held = Find(key)) {
+    if (CCaliInfo_Horizon* held = WithKey(m_List, key)) {
         held->BidirCali_Left2Right = value;
         return true;
     }

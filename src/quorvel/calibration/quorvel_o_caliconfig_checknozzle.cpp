@@ -1,4 +1,4 @@
-#include "quorvel/calibration/serialize_caliconfig_checknozzle.h"
+#include "quorvel/calibration/quorvel_o_caliconfig_checknozzle.h"
 #include "quorvel/support/log.h"
 
 // Each call loads an object of its own, so that it sees the file as it is now.

@@ -1,4 +1,4 @@
-#include "quorvel/calibration/serialize_caliconfig_horizon.h"
+#include "quorvel/calibration/quorvel_o_caliconfig_horizon.h"
 #include "quorvel/calibration/serialize_caliinfo_horizon.h"
 #include "quorvel/layout/serialize_colorgroupinfo.h"
 #include "quorvel/layout/serialize_headlayoutinfo.h"
@@ -18,9 +18,8 @@ bool QV_CaliConfig_Horizon_Param_Set(const SCaliParam_Horizontal& param) {
     if (!QV_CaliConfig_Horizon().CaliParam_Horizontal_Set(param)) return QV_FAILURE();
     if (newBase == oldBase) return true;
     const int baseUnitId = QV_CaliConfig_Horizon_BaseDrawUnitId_Get();
-    const bool rebased =
-        Guard(QV_HERE, false, [&] { return QV_CaliInfo_Horizon().AdjustParam_By_BaseDrawUnitId(baseUnitId); });
-    return QV_CHECK(rebased);
+    // One record for a false and a throw alike.
+    return QV_CHECK(Guard(false, [&] { return QV_CaliInfo_Horizon().AdjustParam_By_BaseDrawUnitId(baseUnitId); }));
 }
 
 bool QV_CaliConfig_Horizon_SelectedUnitIdList_Set(int* ids, int count) {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "quorvel/calibration/serialize_caliconfig_linelocation.h"
+#include "quorvel/calibration/quorvel_o_caliconfig_linelocation.h"
 #include "quorvel/calibration/serialize_caliinfo_vertical.h"
 #include "quorvel/layout/serialize_actualheadlayoutinfo.h"
 #include "quorvel/layout/serialize_cartunit.h"
@@ -16,18 +16,19 @@ constexpr double kMillimetresPerInch = static_cast<double>(25.4F);
 static_assert(kMillimetresPerInch == 25.399999618530273);
 
 /// Adds the correction to every unit of the calibrated unit's group, in a copy, so that a sum which is not finite
-/// changes nothing. Throws for a calibrated unit that the actual head layout lacks.
-bool Apply(double delta_mm) {
+/// changes nothing, and saves; a failure is logged in the name of `site`. Throws for a calibrated unit that the actual
+/// head layout lacks.
+bool Apply(double delta_mm, const Site& site) {
     const int unitId = QV_CaliConfig_LineLocation()->UnitId_Calibration_Get();
     const int group = QV_ActualHeadLayout()->UnitInfo_Get(unitId).GroupIndex;
     std::vector<int> unitIds;
     QV_ActualHeadLayout()->GroupIndex_2_UnitIdList(group, unitIds);
     CSerialize_CaliInfo_Vertical results = *QV_CaliInfo_Vertical();
     for (const int id : unitIds) {
-        if (!results.YOffset_F2B_mm_Update(id, delta_mm, false)) return QV_FAILURE();
+        if (!results.YOffset_F2B_mm_Update(id, delta_mm, false)) return Fail(site);
     }
-    *QV_CaliInfo_Vertical() = std::move(results);
-    return QV_CHECK(QV_CaliInfo_Vertical()->Serialize());
+    *QV_CaliInfo_Vertical() = results;
+    return QV_CaliInfo_Vertical()->Serialize() || Fail(site);
 }
 
 }  // namespace
@@ -58,5 +59,6 @@ bool QV_CaliConfig_LineLocation_Update(double offset_pixel) {
     if (unitResolution == 0) return QV_FAILURE();
     const double delta_mm = (offset_pixel * -1.0) / unitResolution * kMillimetresPerInch;
     if (!std::isfinite(delta_mm)) return QV_FAILURE();
-    return Guard(QV_HERE, false, [&] { return Apply(delta_mm); });
+    const Site site = QV_HERE;
+    return Guard(site, false, [&] { return Apply(delta_mm, site); });
 }

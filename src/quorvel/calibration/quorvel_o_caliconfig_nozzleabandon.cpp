@@ -1,4 +1,4 @@
-#include "quorvel/calibration/serialize_caliconfig_nozzleabandon.h"
+#include "quorvel/calibration/quorvel_o_caliconfig_nozzleabandon.h"
 #include "quorvel/support/log.h"
 
 bool QV_CaliConfig_NozzleAbandon_Serialize() {

@@ -1,4 +1,4 @@
-#include "quorvel/calibration/serialize_caliconfig_pattern.h"
+#include "quorvel/calibration/quorvel_o_caliconfig_pattern.h"
 #include "quorvel/support/log.h"
 
 bool QV_CaliConfig_Pattern_CaliPatternConfig_Get(SCaliPatternConfig& config) {

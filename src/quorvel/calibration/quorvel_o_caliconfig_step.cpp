@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "quorvel/calibration/serialize_caliconfig_step.h"
+#include "quorvel/calibration/quorvel_o_caliconfig_step.h"
 #include "quorvel/layout/serialize_cartunit.h"
 #include "quorvel/layout/serialize_colorgroupinfo.h"
 #include "quorvel/support/checked.h"
@@ -109,6 +109,11 @@ int QV_CaliConfig_Step_BaseStepHeadNozzleCount_Max_Color() {
 }
 
 int QV_CaliConfig_Step_BaseStepHeadNozzleCount_Current() {
-    const std::int64_t largest = std::int64_t{QV_CaliConfig_Step_HeadNozzleCount()} - FlagLineAreaHeight();
-    return Counted(largest * QV_CaliConfig_Step().StepConfig_CommonParam_Get().BasicStep_percent / 100, QV_HERE);
+    // The largest base step is an int, as BaseStepHeadNozzleCount_Max gives it, so that the product fits 64 bits.
+    const Site site = QV_HERE;
+    const std::optional<int> largest =
+        Fit<int>(std::int64_t{QV_CaliConfig_Step_HeadNozzleCount()} - FlagLineAreaHeight());
+    if (!largest) return Fail(site);
+    return Counted(std::int64_t{*largest} * QV_CaliConfig_Step().StepConfig_CommonParam_Get().BasicStep_percent / 100,
+                   site);
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "quorvel/calibration/caliinfo_horizon_lookup.h"
-#include "quorvel/calibration/serialize_caliinfo_horizon.h"
+#include "quorvel/calibration/quorvel_o_caliinfo_horizon.h"
 #include "quorvel/support/checked.h"
 #include "quorvel/support/log.h"
 
@@ -26,9 +26,8 @@ bool QV_CaliInfo_Horizon_UnitInfo_Update_ByUnitId(const SHorizonCaliInfo_Key& ke
     const std::optional<int> right = Fit<int>(std::int64_t{unit.Right2Left} + deltaRight2Left);
     if (!left || !right) return QV_FAILURE();
     const SHorizonCaliInfo_Unit updated{unitId, *left, *right};
-    const bool stored =
-        Guard(QV_HERE, false, [&] { return QV_CaliInfo_Horizon().HorizonCaliInfo_Update_ByUnitId(key, updated); });
-    return QV_CHECK(stored);
+    // One record for a false and a throw alike.
+    return QV_CHECK(Guard(false, [&] { return QV_CaliInfo_Horizon().HorizonCaliInfo_Update_ByUnitId(key, updated); }));
 }
 
 float QV_CaliInfo_Horizon_BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key) {
@@ -37,10 +36,10 @@ float QV_CaliInfo_Horizon_BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key) 
 
 bool QV_CaliInfo_Horizon_BiDir_Left2Right_Update(const SHorizonCaliInfo_Key& key, float delta) {
     if (!std::isfinite(delta)) return QV_FAILURE();
-    // A fallback that cannot be scaled gives no value to add to.
+    // A fallback that cannot be scaled gives no value to add to; its one record is this function's.
     const std::optional<float> current =
-        calibration::BidirCali_Left2Right_WithFallbacks(QV_CaliInfo_Horizon().HorizonInfoManager_Get(), key);
-    if (!current) return QV_FAILURE();
+        calibration::BidirCali_Left2Right_WithFallbacks(QV_CaliInfo_Horizon().HorizonInfoManager_Get(), key, QV_HERE);
+    if (!current) return false;
     const float value = *current + delta;
     return Guard(QV_HERE, false, [&] { return QV_CaliInfo_Horizon().BiDir_Left2Right_Update(key, value); });
 }

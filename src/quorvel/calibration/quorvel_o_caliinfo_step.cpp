@@ -1,4 +1,4 @@
-#include "quorvel/calibration/serialize_caliinfo_step.h"
+#include "quorvel/calibration/quorvel_o_caliinfo_step.h"
 #include "quorvel/support/log.h"
 
 bool QV_CaliInfo_Step_BaseStepParam_Get(SSingleStepParam& param) {
@@ -15,8 +15,8 @@ bool QV_CaliInfo_Step_StepParam_Get(int headNozzle, SSingleStepParam& param) {
 }
 
 bool QV_CaliInfo_Step_StepParam_Set(const SSingleStepParam& param) {
-    const bool stored = quorvel::Guard(QV_HERE, false, [&] { return QV_CaliInfo_Step().StepParam_Set(param); });
-    return QV_CHECK(stored);
+    // One record for a false and a throw alike.
+    return QV_CHECK(quorvel::Guard(false, [&] { return QV_CaliInfo_Step().StepParam_Set(param); }));
 }
 
 bool QV_CaliInfo_Step_StepParam_Reset(int headNozzle) {

@@ -1,10 +1,20 @@
 #include <utility>
 
-#include "quorvel/calibration/serialize_caliconfig_mechanical.h"
+#include "quorvel/calibration/quorvel_o_mechanical.h"
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/log.h"
 
 using namespace quorvel;
+
+// A friend class rather than a friend function: a DLL cannot import a function that a class befriends.
+struct SMechanicalCurrentAccess {
+    static EPrintSpeedMode Speed(const CSerialize_CaliConfig_Mechanical& m) {
+        return m.m_SurfaceParallel_Speed.m_Current;
+    }
+    static int Resolution(const CSerialize_CaliConfig_Mechanical& m) {
+        return m.m_SurfaceParallel_Resolution.m_Current;
+    }
+};
 
 namespace {
 
@@ -37,7 +47,7 @@ bool QV_Mechanical_SurfaceParallel_PrintSpeedList_Get(EPrintSpeedMode* buffer, i
 }
 
 EPrintSpeedMode QV_Mechanical_SurfaceParallel_PrintSpeed_Get() {
-    const auto current = [](Mechanical& m) { return m.SurfaceParallel_PrintSpeed_Get(); };
+    const auto current = [](Mechanical& m) { return SMechanicalCurrentAccess::Speed(m); };
     return WithFile(QV_HERE, current, current);
 }
 
@@ -52,7 +62,7 @@ bool QV_Mechanical_SurfaceParallel_ResolutionList_Get(int* buffer, int& count) {
 }
 
 int QV_Mechanical_SurfaceParallel_Resolution_Get() {
-    const auto current = [](Mechanical& m) { return m.SurfaceParallel_Resolution_Get(); };
+    const auto current = [](Mechanical& m) { return SMechanicalCurrentAccess::Resolution(m); };
     return WithFile(QV_HERE, current, current);
 }
 

@@ -37,6 +37,16 @@ struct CSerialize_CaliConfig_CheckNozzle::Format {
     // clang-format on
 };
 
+CSerialize_CaliConfig_CheckNozzle::CSerialize_CaliConfig_CheckNozzle() = default;
+
+CSerialize_CaliConfig_CheckNozzle::CSerialize_CaliConfig_CheckNozzle(const CSerialize_CaliConfig_CheckNozzle& other) =
+    default;
+
+CSerialize_CaliConfig_CheckNozzle& CSerialize_CaliConfig_CheckNozzle::operator=(
+    const CSerialize_CaliConfig_CheckNozzle& other) = default;
+
+CSerialize_CaliConfig_CheckNozzle::~CSerialize_CaliConfig_CheckNozzle() = default;
+
 std::string CSerialize_CaliConfig_CheckNozzle::XmlFileName() {
     return "CaliConfig_CheckNozzle.xml";
 }

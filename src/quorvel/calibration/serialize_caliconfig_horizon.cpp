@@ -1,6 +1,7 @@
 #include "quorvel/calibration/serialize_caliconfig_horizon.h"
 
 #include "quorvel/calibration/calibration_common.h"
+#include "quorvel/support/copyout.h"
 #include "quorvel/support/lists.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/xml.h"
@@ -8,8 +9,6 @@
 using namespace quorvel;
 
 namespace {
-
-using Modes = CCurrentValueAndCollection<EDotSizeMode>;
 
 // clang-format off
 constexpr auto kCaliParam = xml::Children("CaliParam_Horizontal", xml::Unknown::ElementNameCamel,
@@ -47,10 +46,9 @@ constexpr std::string_view kUnitId = "UnitId";
 struct CSerialize_CaliConfig_Horizon::Format {
     using Self = CSerialize_CaliConfig_Horizon;
     // clang-format off
-    static constexpr auto kDotSizeModeInfo = xml::Children("Bidirection_DotSizeModeInfo", xml::Unknown::NodeNameColon,
-        xml::Field("Current", &Modes::m_Current),
-        xml::Section(calibration::kDotSizeModeSupportList, &Self::Read_Bidirection_DotSizeMode_SupportList,
-                     &Self::Write_Bidirection_DotSizeMode_SupportList));
+    static constexpr auto kDotSizeModeInfo = calibration::CurrentWithSupportList<EDotSizeMode>(
+        "Bidirection_DotSizeModeInfo", &Self::Read_Bidirection_DotSizeMode_SupportList,
+        &Self::Write_Bidirection_DotSizeMode_SupportList);
 
     static constexpr auto kRoot = xml::Root(xml::Unknown::NodeName,
         xml::Section(kDotSizeModeInfo, &Self::Read_Bidirection_DotSizeModeInfo,
@@ -67,6 +65,13 @@ CSerialize_CaliConfig_Horizon::CSerialize_CaliConfig_Horizon() {
     m_Bidirection_DotSizeMode.m_Current = EDotSizeMode::_2_Middle;
     m_Bidirection_DotSizeMode.m_Support = {EDotSizeMode::_1_Small, EDotSizeMode::_2_Middle, EDotSizeMode::_3_Big};
 }
+
+CSerialize_CaliConfig_Horizon::CSerialize_CaliConfig_Horizon(const CSerialize_CaliConfig_Horizon& other) = default;
+
+CSerialize_CaliConfig_Horizon& CSerialize_CaliConfig_Horizon::operator=(const CSerialize_CaliConfig_Horizon& other) =
+    default;
+
+CSerialize_CaliConfig_Horizon::~CSerialize_CaliConfig_Horizon() = default;
 
 std::string CSerialize_CaliConfig_Horizon::XmlFileName() {
     return "CaliConfig_Horizon.xml";
@@ -94,11 +99,11 @@ bool CSerialize_CaliConfig_Horizon::Write_Bidirection_DotSizeModeInfo(xml::Docum
 }
 
 bool CSerialize_CaliConfig_Horizon::Read_Bidirection_DotSizeMode_SupportList(xml::Node* node) {
-    return calibration::Read_DotSizeModes(node, m_Bidirection_DotSizeMode.m_Support);
+    return calibration::kSupportList.Read(node, m_Bidirection_DotSizeMode.m_Support, QV_HERE);
 }
 
 bool CSerialize_CaliConfig_Horizon::Write_Bidirection_DotSizeMode_SupportList(xml::Document& doc, xml::Node* parent) {
-    return calibration::Write_DotSizeModes(doc, parent, m_Bidirection_DotSizeMode.m_Support);
+    return calibration::kSupportList.Write(doc, parent, m_Bidirection_DotSizeMode.m_Support);
 }
 
 bool CSerialize_CaliConfig_Horizon::Read_CaliParam_Horizontal(xml::Node* node) {
@@ -169,8 +174,7 @@ EDotSizeMode CSerialize_CaliConfig_Horizon::Bidirection_DotSizeMode_Get() {
 }
 
 bool CSerialize_CaliConfig_Horizon::Bidirection_DotSizeMode_Set(EDotSizeMode mode) {
-    if (!calibration::IsOnOffer(m_Bidirection_DotSizeMode.m_Support, mode)) return QV_FAILURE();
-    m_Bidirection_DotSizeMode.m_Current = mode;
+    if (!calibration::Choose(m_Bidirection_DotSizeMode, mode)) return QV_FAILURE();
     return QV_CHECK(Serialize());
 }
 

@@ -19,6 +19,14 @@ struct CSerialize_CaliConfig_LineLocation::Format {
     // clang-format on
 };
 
+CSerialize_CaliConfig_LineLocation::CSerialize_CaliConfig_LineLocation() = default;
+
+CSerialize_CaliConfig_LineLocation::CSerialize_CaliConfig_LineLocation(
+    const CSerialize_CaliConfig_LineLocation& other) = default;
+
+CSerialize_CaliConfig_LineLocation& CSerialize_CaliConfig_LineLocation::operator=(
+    const CSerialize_CaliConfig_LineLocation& other) = default;
+
 std::string CSerialize_CaliConfig_LineLocation::XmlFileName() {
     return "CaliConfig_LineLocation.xml";
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 #include "quorvel/calibration/calibration_common.h"
 #include "quorvel/job/serialize_resolution.h"
+#include "quorvel/support/copyout.h"
 #include "quorvel/support/lists.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/xml.h"
@@ -13,13 +15,24 @@ using namespace quorvel;
 
 namespace {
 
-template <class T>
-using Offer = CCurrentValueAndCollection<T>;
+// A malformed number ends the load as an error would: no reader of this file fails for it or logs "failure", and the
+// load fails with the base's record of the cause. A reader that is not ended so always succeeds.
+struct SMalformedNumber : std::runtime_error {
+    SMalformedNumber() : std::runtime_error("a malformed number") {}
+};
+
+/// True, for what a reader read; ends the load if a malformed number stopped it. Splitting a list at "," cannot fail,
+/// so nothing else stops a reader of this file.
+bool Whole(bool read) {
+    if (!read) throw SMalformedNumber();
+    return true;
+}
+
+bool IsFirstElement(xml::Node* node) {
+    return *xml::Elements(node->parent()).begin() == node;
+}
 
 // clang-format off
-constexpr auto kSpeedSupportList = xml::List("SupportList", xml::Unknown::NodeNameColon, xml::kSubItem);
-constexpr auto kResolutionSupportList = kSpeedSupportList;
-
 constexpr auto kSurfaceParallelImage = xml::Children("SurfaceParallel_Image", xml::Unknown::ElementNameCamel,
     xml::Field("BigBlockWidth_mm", &SSurfaceParallel_Image::BigBlockWidth_mm),
     xml::Field("ConnectLineWidth_mm", &SSurfaceParallel_Image::ConnectLineWidth_mm),
@@ -38,6 +51,7 @@ constexpr auto UnitInfo() {
 
 constexpr auto kSurfaceParallelUnits =
     xml::List("SurfaceParallel_UnitInfo_Array", xml::Unknown::NodeNameColon, UnitInfo<SSurfaceParallel_UnitInfo>());
+constexpr std::string_view kSubItem = "SubItem";
 
 constexpr auto kHeadVerticalImage = xml::Children("HeadVertical_Image", xml::Unknown::ElementNameCamel,
     xml::Field("LineCount", &SHeadVertical_Image::LineCount),
@@ -82,16 +96,13 @@ constexpr auto kHacvImage = xml::Children("HACV_Image", xml::Unknown::ElementNam
 struct CSerialize_CaliConfig_Mechanical::Format {
     using Self = CSerialize_CaliConfig_Mechanical;
     // clang-format off
-    static constexpr auto kSpeedInfo = xml::Children("SurfaceParallel_SpeedInfo", xml::Unknown::NodeNameColon,
-        xml::Field("Current", &Offer<EPrintSpeedMode>::m_Current),
-        xml::Section(kSpeedSupportList, &Self::Read_SurfaceParallel_Speed_SupportList,
-                     &Self::Write_SurfaceParallel_Speed_SupportList));
+    static constexpr auto kSpeedInfo = calibration::CurrentWithSupportList<EPrintSpeedMode>(
+        "SurfaceParallel_SpeedInfo", &Self::Read_SurfaceParallel_Speed_SupportList,
+        &Self::Write_SurfaceParallel_Speed_SupportList);
 
-    static constexpr auto kResolutionInfo = xml::Children("SurfaceParallel_ResolutionInfo",
-                                                          xml::Unknown::NodeNameColon,
-        xml::Field("Current", &Offer<int>::m_Current),
-        xml::Section(kResolutionSupportList, &Self::Read_SurfaceParallel_Resolution_SupportList,
-                     &Self::Write_SurfaceParallel_Resolution_SupportList));
+    static constexpr auto kResolutionInfo = calibration::CurrentWithSupportList<int>(
+        "SurfaceParallel_ResolutionInfo", &Self::Read_SurfaceParallel_Resolution_SupportList,
+        &Self::Write_SurfaceParallel_Resolution_SupportList);
 
     static constexpr auto kColorAlignmentConfig = xml::Children("ColorAlignmentConfig",
                                                                 xml::Unknown::ElementNameCamel,
@@ -130,6 +141,16 @@ CSerialize_CaliConfig_Mechanical::CSerialize_CaliConfig_Mechanical() {
     QV_Resolution().XJobResolution_SupportList_Get(m_SurfaceParallel_Resolution.m_Support);
 }
 
+CSerialize_CaliConfig_Mechanical::CSerialize_CaliConfig_Mechanical(const CSerialize_CaliConfig_Mechanical& other) =
+    default;
+
+CSerialize_CaliConfig_Mechanical& CSerialize_CaliConfig_Mechanical::operator=(
+    const CSerialize_CaliConfig_Mechanical& other) = default;
+
+CSerialize_CaliConfig_Mechanical::~CSerialize_CaliConfig_Mechanical() {
+    Release();
+}
+
 std::string CSerialize_CaliConfig_Mechanical::XmlFileName() {
     return "CaliConfig_Mechanical.xml";
 }
@@ -140,11 +161,8 @@ bool CSerialize_CaliConfig_Mechanical::Release() {
     return true;
 }
 
-bool CSerialize_CaliConfig_Mechanical::Deserialize_Before() {
-    return Release();
-}
-
 bool CSerialize_CaliConfig_Mechanical::Read_SubNode(xml::Node* node) {
+    if (IsFirstElement(node)) Release();
     return Format::kRoot.Read(node, *this, QV_HERE);
 }
 
@@ -153,7 +171,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_SubNode(xml::Document& doc, xml::No
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_SpeedInfo(xml::Node* node) {
-    return Format::kSpeedInfo.Read(node, m_SurfaceParallel_Speed, QV_HERE, this);
+    return Whole(Format::kSpeedInfo.Load(node, m_SurfaceParallel_Speed, QV_HERE, this));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_SpeedInfo(xml::Document& doc, xml::Node* parent) {
@@ -161,15 +179,15 @@ bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_SpeedInfo(xml::Docu
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_Speed_SupportList(xml::Node* node) {
-    return kSpeedSupportList.Read(node, m_SurfaceParallel_Speed.m_Support, QV_HERE);
+    return Whole(calibration::kSupportList.Load(node, m_SurfaceParallel_Speed.m_Support, QV_HERE, nullptr));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Speed_SupportList(xml::Document& doc, xml::Node* parent) {
-    return kSpeedSupportList.Write(doc, parent, m_SurfaceParallel_Speed.m_Support);
+    return calibration::kSupportList.Write(doc, parent, m_SurfaceParallel_Speed.m_Support);
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_ResolutionInfo(xml::Node* node) {
-    return Format::kResolutionInfo.Read(node, m_SurfaceParallel_Resolution, QV_HERE, this);
+    return Whole(Format::kResolutionInfo.Load(node, m_SurfaceParallel_Resolution, QV_HERE, this));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_ResolutionInfo(xml::Document& doc, xml::Node* parent) {
@@ -177,16 +195,16 @@ bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_ResolutionInfo(xml:
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_Resolution_SupportList(xml::Node* node) {
-    return kResolutionSupportList.Read(node, m_SurfaceParallel_Resolution.m_Support, QV_HERE);
+    return Whole(calibration::kSupportList.Load(node, m_SurfaceParallel_Resolution.m_Support, QV_HERE, nullptr));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Resolution_SupportList(xml::Document& doc,
                                                                                     xml::Node* parent) {
-    return kResolutionSupportList.Write(doc, parent, m_SurfaceParallel_Resolution.m_Support);
+    return calibration::kSupportList.Write(doc, parent, m_SurfaceParallel_Resolution.m_Support);
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_Image(xml::Node* node) {
-    return kSurfaceParallelImage.Read(node, m_SurfaceParallel_Image, QV_HERE);
+    return Whole(kSurfaceParallelImage.Load(node, m_SurfaceParallel_Image, QV_HERE, nullptr));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Image(xml::Document& doc, xml::Node* parent) {
@@ -194,8 +212,14 @@ bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Image(xml::Document
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_UnitInfo_Array(xml::Node* node) {
-    return kSurfaceParallelUnits.ReadEach(node, QV_HERE,
-                                          [this](xml::Node* item) { return Read_SurfaceParallel_UnitInfo(item); });
+    for (xml::Node* child : xml::Elements(node)) {
+        if (xml::Name(child) == kSubItem) {
+            Read_SurfaceParallel_UnitInfo(child);
+        } else {
+            xml::Skip(child, kSurfaceParallelUnits.unknown, QV_HERE);
+        }
+    }
+    return true;
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_UnitInfo_Array(xml::Document& doc, xml::Node* parent) {
@@ -206,7 +230,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_UnitInfo_Array(xml:
 
 bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_UnitInfo(xml::Node* node) {
     SSurfaceParallel_UnitInfo unit{};
-    if (!kSurfaceParallelUnits.item.Read(node, unit, QV_HERE)) return false;
+    Whole(kSurfaceParallelUnits.item.Load(node, unit, QV_HERE, nullptr));
     Append(m_SurfaceParallel_UnitInfo, unit);
     return true;
 }
@@ -217,7 +241,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_UnitInfo(xml::Docum
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_HeadVertical_Image(xml::Node* node) {
-    return kHeadVerticalImage.Read(node, m_HeadVertical_Image, QV_HERE);
+    return Whole(kHeadVerticalImage.Load(node, m_HeadVertical_Image, QV_HERE, nullptr));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_Image(xml::Document& doc, xml::Node* parent) {
@@ -225,8 +249,14 @@ bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_Image(xml::Document& d
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_HeadVertical_UnitInfo_Array(xml::Node* node) {
-    return kHeadVerticalUnits.ReadEach(node, QV_HERE,
-                                       [this](xml::Node* item) { return Read_HeadVertical_UnitInfo(item); });
+    for (xml::Node* child : xml::Elements(node)) {
+        if (xml::Name(child) == kSubItem) {
+            Read_HeadVertical_UnitInfo(child);
+        } else {
+            xml::Skip(child, kHeadVerticalUnits.unknown, QV_HERE);
+        }
+    }
+    return true;
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_UnitInfo_Array(xml::Document& doc, xml::Node* parent) {
@@ -237,7 +267,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_UnitInfo_Array(xml::Do
 
 bool CSerialize_CaliConfig_Mechanical::Read_HeadVertical_UnitInfo(xml::Node* node) {
     SHeadVertical_UnitInfo unit{};
-    if (!kHeadVerticalUnits.item.Read(node, unit, QV_HERE)) return false;
+    Whole(kHeadVerticalUnits.item.Load(node, unit, QV_HERE, nullptr));
     Append(m_HeadVertical_UnitInfo, unit);
     return true;
 }
@@ -248,7 +278,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_UnitInfo(xml::Document
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_ColorAlignmentConfig(xml::Node* node) {
-    return Format::kColorAlignmentConfig.Read(node, m_ColorAlignmentConfig, QV_HERE, this);
+    return Whole(Format::kColorAlignmentConfig.Load(node, m_ColorAlignmentConfig, QV_HERE, this));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_ColorAlignmentConfig(xml::Document& doc, xml::Node* parent) {
@@ -256,7 +286,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_ColorAlignmentConfig(xml::Document&
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_ColorAlignment_Image(xml::Node* node) {
-    return kColorAlignmentImage.Read(node, m_ColorAlignmentConfig.ColorAlignment_Image, QV_HERE);
+    return Whole(kColorAlignmentImage.Load(node, m_ColorAlignmentConfig.ColorAlignment_Image, QV_HERE, nullptr));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_ColorAlignment_Image(xml::Document& doc, xml::Node* parent) {
@@ -264,7 +294,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_ColorAlignment_Image(xml::Document&
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_HeadAlignmentConfig_Horizontal(xml::Node* node) {
-    return Format::kHeadAlignmentConfig.Read(node, m_HeadAlignmentConfig_Horizontal, QV_HERE, this);
+    return Whole(Format::kHeadAlignmentConfig.Load(node, m_HeadAlignmentConfig_Horizontal, QV_HERE, this));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_HeadAlignmentConfig_Horizontal(xml::Document& doc, xml::Node* parent) {
@@ -273,7 +303,14 @@ bool CSerialize_CaliConfig_Mechanical::Write_HeadAlignmentConfig_Horizontal(xml:
 
 bool CSerialize_CaliConfig_Mechanical::Read_HACH_BaseHeadList(xml::Node* node) {
     m_HeadAlignmentConfig_Horizontal.HACH_BaseHeadList.clear();
-    return kBaseHeadList.ReadEach(node, QV_HERE, [this](xml::Node* item) { return Read_HACH_BaseHead(item); });
+    for (xml::Node* child : xml::Elements(node)) {
+        if (xml::Name(child) == kSubItem) {
+            Read_HACH_BaseHead(child);
+        } else {
+            xml::Skip(child, kBaseHeadList.unknown, QV_HERE);
+        }
+    }
+    return true;
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_HACH_BaseHeadList(xml::Document& doc, xml::Node* parent) {
@@ -284,7 +321,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_HACH_BaseHeadList(xml::Document& do
 
 bool CSerialize_CaliConfig_Mechanical::Read_HACH_BaseHead(xml::Node* node) {
     SHeadAlignmentBaseHead head{};
-    if (!kBaseHead.Read(node, head, QV_HERE)) return false;
+    Whole(kBaseHead.Load(node, head, QV_HERE, nullptr));
     Append(m_HeadAlignmentConfig_Horizontal.HACH_BaseHeadList, head);
     return true;
 }
@@ -295,7 +332,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_HACH_BaseHead(xml::Document& doc, x
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_HACH_Image(xml::Node* node) {
-    return kHachImage.Read(node, m_HeadAlignmentConfig_Horizontal.HACH_Image, QV_HERE);
+    return Whole(kHachImage.Load(node, m_HeadAlignmentConfig_Horizontal.HACH_Image, QV_HERE, nullptr));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_HACH_Image(xml::Document& doc, xml::Node* parent) {
@@ -303,7 +340,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_HACH_Image(xml::Document& doc, xml:
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_HACV_Image(xml::Node* node) {
-    return kHacvImage.Read(node, m_HACV_Image, QV_HERE);
+    return Whole(kHacvImage.Load(node, m_HACV_Image, QV_HERE, nullptr));
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_HACV_Image(xml::Document& doc, xml::Node* parent) {
@@ -312,13 +349,8 @@ bool CSerialize_CaliConfig_Mechanical::Write_HACV_Image(xml::Document& doc, xml:
 
 // The operations.
 
-EPrintSpeedMode CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_Get() {
-    return m_SurfaceParallel_Speed.m_Current;
-}
-
 bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_Set(EPrintSpeedMode mode) {
-    if (!calibration::IsOnOffer(m_SurfaceParallel_Speed.m_Support, mode)) return QV_FAILURE();
-    m_SurfaceParallel_Speed.m_Current = mode;
+    if (!calibration::Choose(m_SurfaceParallel_Speed, mode)) return QV_FAILURE();
     return QV_CHECK(Serialize());
 }
 
@@ -326,13 +358,8 @@ bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_PrintSpeed_SupportList_Ge
     return QV_CHECK(SupportList_CopyOut(m_SurfaceParallel_Speed.m_Support, buffer, count));
 }
 
-int CSerialize_CaliConfig_Mechanical::SurfaceParallel_Resolution_Get() {
-    return m_SurfaceParallel_Resolution.m_Current;
-}
-
 bool CSerialize_CaliConfig_Mechanical::SurfaceParallel_Resolution_Set(int resolution) {
-    if (!calibration::IsOnOffer(m_SurfaceParallel_Resolution.m_Support, resolution)) return QV_FAILURE();
-    m_SurfaceParallel_Resolution.m_Current = resolution;
+    if (!calibration::Choose(m_SurfaceParallel_Resolution, resolution)) return QV_FAILURE();
     return QV_CHECK(Serialize());
 }
 

@@ -1,6 +1,7 @@
 #include "quorvel/calibration/serialize_caliconfig_nozzleabandon.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/lists.h"
@@ -32,77 +33,64 @@ constexpr auto kUnitAbandonNozzleParamArray =
     xml::List("UnitAbandonNozzleParam_Array", xml::Unknown::NodeNameColon, kUnitAbandonNozzleParam);
 // clang-format on
 
+/// The first entry of the unit, or null.
+template <class List>
+auto* EntryOf(List& list, int unitId) {
+    return FindBy(list, &SUnitAbandonNozzleParam::UnitId, unitId);
+}
+
 }  // namespace
+
+// No part of the file has a reader or writer of its own, so that what reading logs is logged under Read_SubNode.
 
 struct CSerialize_CaliConfig_NozzleAbandon::Format {
     using Self = CSerialize_CaliConfig_NozzleAbandon;
-    // clang-format off
-    static constexpr auto kRoot = xml::Root(xml::Unknown::NodeName,
-        xml::Section(kNozzleAbandonParam, &Self::Read_NozzleAbandonParam, &Self::Write_NozzleAbandonParam),
-        xml::Section(kUnitInfoArray, &Self::Read_UnitInfo_NozzleAbandon_Array,
-                     &Self::Write_UnitInfo_NozzleAbandon_Array),
-        xml::Section(kUnitAbandonNozzleParamArray, &Self::Read_UnitAbandonNozzleParam_Array,
-                     &Self::Write_UnitAbandonNozzleParam_Array));
-    // clang-format on
+    static constexpr auto kRoot =
+        xml::Root(xml::Unknown::NodeName, xml::Nested(kNozzleAbandonParam, &Self::m_NozzleAbandonParam),
+                  xml::Nested(kUnitInfoArray, &Self::m_UnitInfo_NozzleAbandon),
+                  xml::Nested(kUnitAbandonNozzleParamArray, &Self::m_UnitAbandonNozzleParam));
 };
+
+CSerialize_CaliConfig_NozzleAbandon::CSerialize_CaliConfig_NozzleAbandon() = default;
+
+CSerialize_CaliConfig_NozzleAbandon::CSerialize_CaliConfig_NozzleAbandon(
+    const CSerialize_CaliConfig_NozzleAbandon& other) = default;
+
+CSerialize_CaliConfig_NozzleAbandon& CSerialize_CaliConfig_NozzleAbandon::operator=(
+    const CSerialize_CaliConfig_NozzleAbandon& other) = default;
+
+CSerialize_CaliConfig_NozzleAbandon::~CSerialize_CaliConfig_NozzleAbandon() = default;
 
 std::string CSerialize_CaliConfig_NozzleAbandon::XmlFileName() {
     return "CaliConfig_NozzleAbandon.xml";
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::Read_SubNode(xml::Node* node) {
-    return Format::kRoot.Read(node, *this, QV_HERE);
+    const Site site = QV_HERE;
+    const std::string_view name = xml::Name(node);
+    // Both lists are added to, not replaced: the file is read once.
+    if (name == kUnitInfoArray.name) {
+        return kUnitInfoArray.ReadEach(node, site, [&](xml::Node* item) {
+            SUnitInfo_NozzleAbandon unit{};
+            if (!kUnitInfo.Load(item, unit, site, nullptr)) return false;
+            // A record that cannot be stored is dropped, and the load goes on.
+            if (!m_UnitInfo_NozzleAbandon.Element_Add(&unit)) Fail(site);
+            return true;
+        });
+    }
+    if (name == kUnitAbandonNozzleParamArray.name) {
+        return kUnitAbandonNozzleParamArray.ReadEach(node, site, [&](xml::Node* item) {
+            SUnitAbandonNozzleParam entry{};
+            if (!kUnitAbandonNozzleParam.Load(item, entry, site, nullptr)) return false;
+            Append(m_UnitAbandonNozzleParam, std::move(entry));
+            return true;
+        });
+    }
+    return Format::kRoot.Read(node, *this, site);
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::Write_SubNode(xml::Document& doc, xml::Node* root) {
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
-}
-
-bool CSerialize_CaliConfig_NozzleAbandon::Read_NozzleAbandonParam(xml::Node* node) {
-    return kNozzleAbandonParam.Read(node, m_NozzleAbandonParam, QV_HERE);
-}
-
-bool CSerialize_CaliConfig_NozzleAbandon::Write_NozzleAbandonParam(xml::Document& doc, xml::Node* parent) {
-    return kNozzleAbandonParam.Write(doc, parent, m_NozzleAbandonParam);
-}
-
-// Both lists are added to, not replaced: the file is read once.
-
-bool CSerialize_CaliConfig_NozzleAbandon::Read_UnitInfo_NozzleAbandon_Array(xml::Node* node) {
-    const Site site = QV_HERE;
-    return kUnitInfoArray.ReadEach(node, site, [&](xml::Node* item) {
-        SUnitInfo_NozzleAbandon unit{};
-        if (!kUnitInfo.Read(item, unit, site)) return false;
-        // A record that cannot be stored is dropped, and the load goes on.
-        if (!m_UnitInfo_NozzleAbandon.Element_Add(&unit)) Fail(site);
-        return true;
-    });
-}
-
-bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitInfo_NozzleAbandon_Array(xml::Document& doc, xml::Node* parent) {
-    return kUnitInfoArray.Write(doc, parent, m_UnitInfo_NozzleAbandon);
-}
-
-bool CSerialize_CaliConfig_NozzleAbandon::Read_UnitAbandonNozzleParam_Array(xml::Node* node) {
-    const Site site = QV_HERE;
-    return kUnitAbandonNozzleParamArray.ReadEach(node, site, [&](xml::Node* item) {
-        SUnitAbandonNozzleParam entry{};
-        if (!kUnitAbandonNozzleParam.Read(item, entry, site)) return false;
-        Append(m_UnitAbandonNozzleParam, std::move(entry));
-        return true;
-    });
-}
-
-bool CSerialize_CaliConfig_NozzleAbandon::Write_UnitAbandonNozzleParam_Array(xml::Document& doc, xml::Node* parent) {
-    return kUnitAbandonNozzleParamArray.Write(doc, parent, m_UnitAbandonNozzleParam);
-}
-
-const SUnitAbandonNozzleParam* CSerialize_CaliConfig_NozzleAbandon::Entry(int unitId) const {
-    return FindBy(m_UnitAbandonNozzleParam, &SUnitAbandonNozzleParam::UnitId, unitId);
-}
-
-SUnitAbandonNozzleParam* CSerialize_CaliConfig_NozzleAbandon::Entry(int unitId) {
-    return FindBy(m_UnitAbandonNozzleParam, &SUnitAbandonNozzleParam::UnitId, unitId);
 }
 
 const SCaliParam_NozzleAbandon& CSerialize_CaliConfig_NozzleAbandon::NozzleAbandonParam_Get() {
@@ -145,12 +133,12 @@ bool CSerialize_CaliConfig_NozzleAbandon::UNA_Index2AbandonNozzleIndex(int index
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Get(int unitId, int* buffer, int& count) {
-    const SUnitAbandonNozzleParam* entry = Entry(unitId);
+    const SUnitAbandonNozzleParam* entry = EntryOf(m_UnitAbandonNozzleParam, unitId);
     return QV_CHECK(SupportList_CopyOut(entry ? entry->VecAbandonNozzleIndex : std::vector<int>(), buffer, count));
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Get(int unitId, std::vector<int>& indices) {
-    const SUnitAbandonNozzleParam* entry = Entry(unitId);
+    const SUnitAbandonNozzleParam* entry = EntryOf(m_UnitAbandonNozzleParam, unitId);
     indices = entry ? entry->VecAbandonNozzleIndex : std::vector<int>();
     return true;
 }
@@ -162,7 +150,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Set(int unitId, const int* i
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Set(int unitId, std::vector<int>& indices, bool save) {
-    if (SUnitAbandonNozzleParam* entry = Entry(unitId)) {
+    if (SUnitAbandonNozzleParam* entry = EntryOf(m_UnitAbandonNozzleParam, unitId)) {
         entry->VecAbandonNozzleIndex = indices;
     } else {
         Append(m_UnitAbandonNozzleParam, {unitId, indices});
@@ -171,7 +159,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Set(int unitId, std::vector<
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_NozzleIndex_Add(int unitId, int nozzleIndex, bool save) {
-    if (SUnitAbandonNozzleParam* entry = Entry(unitId)) {
+    if (SUnitAbandonNozzleParam* entry = EntryOf(m_UnitAbandonNozzleParam, unitId)) {
         std::vector<int>& list = entry->VecAbandonNozzleIndex;
         if (std::find(list.begin(), list.end(), nozzleIndex) == list.end()) list.push_back(nozzleIndex);
     } else {
@@ -181,7 +169,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_NozzleIndex_Add(int unitId, 
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_NozzleIndex_Remove(int unitId, int nozzleIndex, bool save) {
-    if (SUnitAbandonNozzleParam* entry = Entry(unitId)) {
+    if (SUnitAbandonNozzleParam* entry = EntryOf(m_UnitAbandonNozzleParam, unitId)) {
         std::vector<int>& list = entry->VecAbandonNozzleIndex;
         const auto found = std::find(list.begin(), list.end(), nozzleIndex);
         if (found != list.end()) list.erase(found);
@@ -190,7 +178,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_NozzleIndex_Remove(int unitI
 }
 
 bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_NozzleIndex_Contain(int unitId, int nozzleIndex) {
-    const SUnitAbandonNozzleParam* entry = Entry(unitId);
+    const SUnitAbandonNozzleParam* entry = EntryOf(m_UnitAbandonNozzleParam, unitId);
     if (entry == nullptr) return false;
     const std::vector<int>& list = entry->VecAbandonNozzleIndex;
     return std::find(list.begin(), list.end(), nozzleIndex) != list.end();

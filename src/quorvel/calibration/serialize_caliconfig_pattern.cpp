@@ -1,14 +1,13 @@
 #include "quorvel/calibration/serialize_caliconfig_pattern.h"
 
 #include "quorvel/calibration/calibration_common.h"
+#include "quorvel/support/copyout.h"
 #include "quorvel/support/log.h"
 #include "quorvel/support/xml.h"
 
 using namespace quorvel;
 
 namespace {
-
-using Modes = CCurrentValueAndCollection<EDotSizeMode>;
 
 // clang-format off
 constexpr auto kCaliPatternConfig = xml::Children("CaliPatternConfig", xml::Unknown::ElementNameCamel,
@@ -22,10 +21,8 @@ constexpr auto kCaliPatternConfig = xml::Children("CaliPatternConfig", xml::Unkn
 struct CSerialize_CaliConfig_Pattern::Format {
     using Self = CSerialize_CaliConfig_Pattern;
     // clang-format off
-    static constexpr auto kDotSizeModeInfo = xml::Children("DotSizeModeInfo", xml::Unknown::NodeNameColon,
-        xml::Field("Current", &Modes::m_Current),
-        xml::Section(calibration::kDotSizeModeSupportList, &Self::Read_DotSizeMode_SupportList,
-                     &Self::Write_DotSizeMode_SupportList));
+    static constexpr auto kDotSizeModeInfo = calibration::CurrentWithSupportList<EDotSizeMode>(
+        "DotSizeModeInfo", &Self::Read_DotSizeMode_SupportList, &Self::Write_DotSizeMode_SupportList);
 
     static constexpr auto kRoot = xml::Root(xml::Unknown::NodeName,
         xml::Section(kDotSizeModeInfo, &Self::Read_DotSizeModeInfo, &Self::Write_DotSizeModeInfo),
@@ -37,6 +34,13 @@ CSerialize_CaliConfig_Pattern::CSerialize_CaliConfig_Pattern() {
     m_DotSizeMode.m_Current = EDotSizeMode::_3_Big;
     m_DotSizeMode.m_Support = {EDotSizeMode::_1_Small, EDotSizeMode::_2_Middle, EDotSizeMode::_3_Big};
 }
+
+CSerialize_CaliConfig_Pattern::CSerialize_CaliConfig_Pattern(const CSerialize_CaliConfig_Pattern& other) = default;
+
+CSerialize_CaliConfig_Pattern& CSerialize_CaliConfig_Pattern::operator=(const CSerialize_CaliConfig_Pattern& other) =
+    default;
+
+CSerialize_CaliConfig_Pattern::~CSerialize_CaliConfig_Pattern() = default;
 
 std::string CSerialize_CaliConfig_Pattern::XmlFileName() {
     return "CaliConfig_Pattern.xml";
@@ -63,11 +67,11 @@ bool CSerialize_CaliConfig_Pattern::Write_DotSizeModeInfo(xml::Document& doc, xm
 }
 
 bool CSerialize_CaliConfig_Pattern::Read_DotSizeMode_SupportList(xml::Node* node) {
-    return calibration::Read_DotSizeModes(node, m_DotSizeMode.m_Support);
+    return calibration::kSupportList.Read(node, m_DotSizeMode.m_Support, QV_HERE);
 }
 
 bool CSerialize_CaliConfig_Pattern::Write_DotSizeMode_SupportList(xml::Document& doc, xml::Node* parent) {
-    return calibration::Write_DotSizeModes(doc, parent, m_DotSizeMode.m_Support);
+    return calibration::kSupportList.Write(doc, parent, m_DotSizeMode.m_Support);
 }
 
 bool CSerialize_CaliConfig_Pattern::Read_CaliPatternConfig(xml::Node* node) {
@@ -83,8 +87,7 @@ EDotSizeMode CSerialize_CaliConfig_Pattern::DotSizeMode_Get() {
 }
 
 bool CSerialize_CaliConfig_Pattern::DotSizeMode_Set(EDotSizeMode mode) {
-    if (!calibration::IsOnOffer(m_DotSizeMode.m_Support, mode)) return QV_FAILURE();
-    m_DotSizeMode.m_Current = mode;
+    if (!calibration::Choose(m_DotSizeMode, mode)) return QV_FAILURE();
     return QV_CHECK(Serialize());
 }
 

@@ -43,6 +43,14 @@ struct CSerialize_CaliConfig_Step::Format {
     // clang-format on
 };
 
+CSerialize_CaliConfig_Step::CSerialize_CaliConfig_Step() = default;
+
+CSerialize_CaliConfig_Step::CSerialize_CaliConfig_Step(const CSerialize_CaliConfig_Step& other) = default;
+
+CSerialize_CaliConfig_Step& CSerialize_CaliConfig_Step::operator=(const CSerialize_CaliConfig_Step& other) = default;
+
+CSerialize_CaliConfig_Step::~CSerialize_CaliConfig_Step() = default;
+
 std::string CSerialize_CaliConfig_Step::XmlFileName() {
     return "CaliConfig_Step.xml";
 }

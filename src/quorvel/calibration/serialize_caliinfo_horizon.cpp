@@ -2,6 +2,14 @@
 
 #include "quorvel/support/log.h"
 
+CSerialize_CaliInfo_Horizon::CSerialize_CaliInfo_Horizon() = default;
+
+CSerialize_CaliInfo_Horizon::CSerialize_CaliInfo_Horizon(const CSerialize_CaliInfo_Horizon& other) = default;
+
+CSerialize_CaliInfo_Horizon& CSerialize_CaliInfo_Horizon::operator=(const CSerialize_CaliInfo_Horizon& other) = default;
+
+CSerialize_CaliInfo_Horizon::~CSerialize_CaliInfo_Horizon() = default;
+
 std::string CSerialize_CaliInfo_Horizon::XmlFileName() {
     return "CaliInfo_Horizon.xml";
 }

@@ -23,6 +23,11 @@ constexpr auto StepAttributes(std::string_view name) {
 }
 // clang-format on
 
+/// The length of a base step in nozzle pitches.
+double LengthOf(const SSingleStepParam& step) {
+    return step.CorrectDetailNozzle / 10.0 + step.HeadNozzle;
+}
+
 }  // namespace
 
 struct CSerialize_CaliInfo_Step::Format {
@@ -34,6 +39,14 @@ struct CSerialize_CaliInfo_Step::Format {
                     &Self::m_StepList));
     // clang-format on
 };
+
+CSerialize_CaliInfo_Step::CSerialize_CaliInfo_Step() = default;
+
+CSerialize_CaliInfo_Step::CSerialize_CaliInfo_Step(const CSerialize_CaliInfo_Step& other) = default;
+
+CSerialize_CaliInfo_Step& CSerialize_CaliInfo_Step::operator=(const CSerialize_CaliInfo_Step& other) = default;
+
+CSerialize_CaliInfo_Step::~CSerialize_CaliInfo_Step() = default;
 
 std::string CSerialize_CaliInfo_Step::XmlFileName() {
     return "CaliInfo_Step.xml";
@@ -49,10 +62,6 @@ bool CSerialize_CaliInfo_Step::Read_SubNode(xml::Node* node) {
 
 bool CSerialize_CaliInfo_Step::Write_SubNode(xml::Document& doc, xml::Node* root) {
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
-}
-
-double CSerialize_CaliInfo_Step::BaseStepLength() const {
-    return m_BaseStep.CorrectDetailNozzle / 10.0 + m_BaseStep.HeadNozzle;
 }
 
 bool CSerialize_CaliInfo_Step::Adjust_StepParam_ByBaseStepParam() {
@@ -76,7 +85,7 @@ bool CSerialize_CaliInfo_Step::StepParam_Get(int headNozzle, SSingleStepParam& o
         out = *step;
         return true;
     }
-    const double length = BaseStepLength();
+    const double length = LengthOf(m_BaseStep);
     if (!(length > 0.0)) return QV_FAILURE();
     const std::optional<int> pulse = Fit<int>(headNozzle * (m_BaseStep.Pulse / length));
     out = {headNozzle, pulse.value_or(0), 0};
@@ -96,7 +105,7 @@ bool CSerialize_CaliInfo_Step::StepParam_Reset(int headNozzle) {
 }
 
 double CSerialize_CaliInfo_Step::PulsePerHeadNozzle() {
-    const double length = BaseStepLength();
+    const double length = LengthOf(m_BaseStep);
     if (length == 0.0) {
         QV_FAILURE();
         return 0.0;
@@ -105,7 +114,7 @@ double CSerialize_CaliInfo_Step::PulsePerHeadNozzle() {
 }
 
 double CSerialize_CaliInfo_Step::PulsePerInch() {
-    const double length = BaseStepLength();
+    const double length = LengthOf(m_BaseStep);
     if (length == 0.0) {
         QV_FAILURE();
         return 0.0;

@@ -25,6 +25,15 @@ struct CSerialize_CaliInfo_Vertical::Format {
                   xml::Nested(xml::List("CaliInfo_Array", xml::Unknown::Silent, kCaliInfo), &Self::m_CaliInfo));
 };
 
+CSerialize_CaliInfo_Vertical::CSerialize_CaliInfo_Vertical() = default;
+
+CSerialize_CaliInfo_Vertical::CSerialize_CaliInfo_Vertical(const CSerialize_CaliInfo_Vertical& other) = default;
+
+CSerialize_CaliInfo_Vertical& CSerialize_CaliInfo_Vertical::operator=(const CSerialize_CaliInfo_Vertical& other) =
+    default;
+
+CSerialize_CaliInfo_Vertical::~CSerialize_CaliInfo_Vertical() = default;
+
 std::string CSerialize_CaliInfo_Vertical::XmlFileName() {
     return "CaliInfo_Vertical.xml";
 }
@@ -41,14 +50,16 @@ bool CSerialize_CaliInfo_Vertical::Write_SubNode(xml::Document& doc, xml::Node* 
     return Format::kRoot.Write(doc, root, *this, QV_HERE);
 }
 
-double CSerialize_CaliInfo_Vertical::YOffset_F2B_mm_Get(int unitId) const {
+double CSerialize_CaliInfo_Vertical::YOffset_F2B_mm_Get(int unitId) {
     const SVerticalCaliInfo_Unit* info = FindBy(m_CaliInfo, &SVerticalCaliInfo_Unit::UnitId, unitId);
     return info == nullptr ? 0.0 : FieldOf(*info, &SVerticalCaliInfo_Unit::YOffset_F2B_mm);
 }
 
 bool CSerialize_CaliInfo_Vertical::YOffset_F2B_mm_Update(int unitId, double delta_mm, bool save) {
     SVerticalCaliInfo_Unit* info = FindBy(m_CaliInfo, &SVerticalCaliInfo_Unit::UnitId, unitId);
-    const double offset = (info == nullptr ? 0.0 : FieldOf(*info, &SVerticalCaliInfo_Unit::YOffset_F2B_mm)) + delta_mm;
+    // A new unit takes the delta itself, so that -0.0 stays -0.0.
+    const double offset =
+        info == nullptr ? delta_mm : FieldOf(*info, &SVerticalCaliInfo_Unit::YOffset_F2B_mm) + delta_mm;
     if (!std::isfinite(offset)) return QV_FAILURE();
     if (info == nullptr) {
         m_CaliInfo.push_back({unitId, offset});

@@ -48,6 +48,15 @@ struct CSerialize_PrinterProperty::Format {
     // clang-format on
 };
 
+CSerialize_PrinterProperty::CSerialize_PrinterProperty() = default;
+CSerialize_PrinterProperty::CSerialize_PrinterProperty(const CSerialize_PrinterProperty& other) = default;
+CSerialize_PrinterProperty& CSerialize_PrinterProperty::operator=(const CSerialize_PrinterProperty& other) = default;
+CSerialize_PrinterProperty::~CSerialize_PrinterProperty() = default;
+
+bool CSerialize_PrinterProperty::Release() {
+    return true;
+}
+
 std::string CSerialize_PrinterProperty::XmlFileName() {
     return "PrinterProperty.xml";
 }

@@ -358,12 +358,12 @@ bool CSerialize_ConfigType::ConfigType_Store_2_Current(std::string directoryName
 }
 
 bool CSerialize_ConfigType::Copy_CurrentConfigFile_2_Certain(std::string directory) {
-    return CopyListed(m_ConfigFileList, ToPath(WorkingFolder(*this)), ToPath(directory));
+    return CopyListed(m_ConfigFileList, ToPath(WorkingFolder(*this)), ToPath(directory), QV_HERE);
 }
 
 bool CSerialize_ConfigType::Copy_Certain_2_CurrentConfigFile(std::string directory) {
     const fs::path working = ToPath(WorkingFolder(*this));
     boost::system::error_code ignored;
     fs::create_directories(working, ignored);
-    return CopyListed(m_ConfigFileList, ToPath(directory), working);
+    return CopyListed(m_ConfigFileList, ToPath(directory), working, QV_HERE);
 }

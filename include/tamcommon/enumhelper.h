@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "os/export.h"
+#include "tolvane/log.h"
 
 /// The texts of an enumeration, indexed by value. Each enumeration that a file holds specializes it:
 ///
@@ -31,13 +32,19 @@ public:
     /// A value outside the table logs "failure" and gives an empty text.
     template <class E>
     static std::string Enum2String_Eng(E value) {
-        return std::string(Index2String(kEnumTexts<E>, static_cast<std::uint32_t>(value)));
+        std::string_view text;
+        if (Index2String(kEnumTexts<E>, static_cast<std::uint32_t>(value), text)) return std::string(text);
+        tolvane::Push(TOLVANE_HERE, tolvane::Severity::Error, "failure");
+        return {};
     }
 
     /// A text outside the table is logged and gives value 0.
     template <class E>
     static E String2Enum(std::string_view text) {
-        return static_cast<E>(String2Index(kEnumTexts<E>, text));
+        const int index = String2Index(kEnumTexts<E>, text);
+        if (index >= 0) return static_cast<E>(index);
+        tolvane::Log(TOLVANE_HERE, tolvane::Severity::Error, "can not match the enum string : ", text);
+        return static_cast<E>(0);
     }
 
     /// A null pointer gives -1, without a record.
@@ -47,6 +54,8 @@ public:
     }
 
 private:
-    static std::string_view Index2String(std::span<const std::string_view> table, std::uint32_t index);
+    // The look-ups, which leave the records to the functions above.
+    static bool Index2String(std::span<const std::string_view> table, std::uint32_t index, std::string_view& text);
+    /// -1 for a text outside the table.
     static int String2Index(std::span<const std::string_view> table, std::string_view text);
 };

@@ -6,11 +6,7 @@
 #include <new>
 #include <utility>
 
-#include "os/export.h"
-
-namespace tamcommon {
-PLATFORM_API void AllocationFailure_Log(long long count);
-}
+#include "tolvane/log.h"
 
 /// A counted array on the heap. It owns the array, but not what pointer elements point to. Every addition moves the
 /// elements, so a pointer into the array is good only until the next change.
@@ -37,7 +33,9 @@ struct SBufferData {
     /// An uninitialised array for delete[]. Logs and gives null when `n` is negative or memory is short.
     static T* New_ElementBuffer(int n) {
         T* elements = n < 0 ? nullptr : new (std::nothrow) T[static_cast<std::size_t>(n)];
-        if (elements == nullptr) tamcommon::AllocationFailure_Log(n);
+        if (elements == nullptr) {
+            tolvane::Log(TOLVANE_HERE, tolvane::Severity::Error, "Allocate memory failure. size = ", n);
+        }
         return elements;
     }
 
@@ -50,7 +48,8 @@ struct SBufferData {
         if (n == 0) return true;
         if (n < 0 || items == nullptr) return false;
         if (n > (std::numeric_limits<int>::max)() - count) {
-            tamcommon::AllocationFailure_Log(static_cast<long long>(count) + n);
+            const long long size = static_cast<long long>(count) + n;
+            tolvane::Log(TOLVANE_HERE, tolvane::Severity::Error, "Allocate memory failure. size = ", size);
             return false;
         }
         T* grown = New_ElementBuffer(count + n);

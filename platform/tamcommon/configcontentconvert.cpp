@@ -52,21 +52,6 @@ bool IsNegativeUnsigned(std::string_view text) {
     return std::is_unsigned_v<T> && first != std::string_view::npos && text[first] == '-';
 }
 
-/// The stream converter decides what a number is. It is slow, so it sees only what ReadPlain has passed over.
-template <class T>
-T ReadByStream(std::string_view text, boost::cnv::base base) {
-    try {
-        const boost::cnv::cstream& converter = StreamConverter(base);
-        const bool unreadable = text.empty() || IsNegativeUnsigned<T>(text);
-        return (unreadable ? boost::optional<T>() : boost::convert<T>(std::string(text), converter)).value();
-    } catch (const boost::bad_optional_access& error) {
-        tamcommon::MalformedNumber_Count();
-        tolvane::Log(TOLVANE_HERE, Severity::Error, "string : ", text);
-        tolvane::Log(TOLVANE_HERE, Severity::Error, error.what());
-        throw std::exception();
-    }
-}
-
 /// Reads the texts that the writers produce.
 template <class T, class... Base>
 bool ReadPlain(std::string_view text, T& value, Base... base) {
@@ -75,14 +60,25 @@ bool ReadPlain(std::string_view text, T& value, Base... base) {
     return result.ec == std::errc() && result.ptr == end && std::isfinite(static_cast<double>(value));
 }
 
-bool ReadBool(std::string_view text) {
-    if (text == "true" || text == "1") return true;
-    if (text == "false" || text == "0") return false;
-    if (boost::iequals(text, "true", std::locale::classic())) return true;
-    if (!boost::iequals(text, "false", std::locale::classic())) {
-        tolvane::Log(TOLVANE_HERE, Severity::Error, "can not match the bool string : ", text);
+/// The stream converter decides what a number is. It is slow, so it sees only what ReadPlain has passed over. False,
+/// with the converter's message, for a text that is not one number; the load under way learns of it.
+template <class T>
+bool ReadNumber(std::string_view text, T& value, boost::cnv::base base, std::string& error) {
+    if constexpr (std::is_integral_v<T>) {
+        if (ReadPlain(text, value, static_cast<int>(base))) return true;
+    } else {
+        if (ReadPlain(text, value)) return true;
     }
-    return false;
+    try {
+        const boost::cnv::cstream& converter = StreamConverter(base);
+        const bool unreadable = text.empty() || IsNegativeUnsigned<T>(text);
+        value = (unreadable ? boost::optional<T>() : boost::convert<T>(std::string(text), converter)).value();
+        return true;
+    } catch (const boost::bad_optional_access& failure) {
+        tamcommon::MalformedNumber_Count();
+        error = failure.what();
+        return false;
+    }
 }
 
 }  // namespace
@@ -99,13 +95,13 @@ std::string CConfigContentConvert::T_as_string(const T& value) {
 }
 
 template <class T>
-T CConfigContentConvert::string_as_T(std::string_view text) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return ReadBool(text);
-    } else {
-        T value{};
-        return ReadPlain(text, value) ? value : ReadByStream<T>(text, boost::cnv::base::dec);
-    }
+bool CConfigContentConvert::Number_Read(std::string_view text, T& value, std::string& error) {
+    return ReadNumber(text, value, boost::cnv::base::dec, error);
+}
+
+bool CConfigContentConvert::Bool_Read(std::string_view text, bool& value) {
+    value = text == "true" || text == "1" || boost::iequals(text, "true", std::locale::classic());
+    return value || text == "false" || text == "0" || boost::iequals(text, "false", std::locale::classic());
 }
 
 template PLATFORM_API std::string CConfigContentConvert::T_as_string(const int&);
@@ -113,11 +109,10 @@ template PLATFORM_API std::string CConfigContentConvert::T_as_string(const unsig
 template PLATFORM_API std::string CConfigContentConvert::T_as_string(const float&);
 template PLATFORM_API std::string CConfigContentConvert::T_as_string(const double&);
 template PLATFORM_API std::string CConfigContentConvert::T_as_string(const bool&);
-template PLATFORM_API int CConfigContentConvert::string_as_T(std::string_view);
-template PLATFORM_API unsigned int CConfigContentConvert::string_as_T(std::string_view);
-template PLATFORM_API float CConfigContentConvert::string_as_T(std::string_view);
-template PLATFORM_API double CConfigContentConvert::string_as_T(std::string_view);
-template PLATFORM_API bool CConfigContentConvert::string_as_T(std::string_view);
+template PLATFORM_API bool CConfigContentConvert::Number_Read(std::string_view, int&, std::string&);
+template PLATFORM_API bool CConfigContentConvert::Number_Read(std::string_view, unsigned int&, std::string&);
+template PLATFORM_API bool CConfigContentConvert::Number_Read(std::string_view, float&, std::string&);
+template PLATFORM_API bool CConfigContentConvert::Number_Read(std::string_view, double&, std::string&);
 
 std::string CConfigContentConvert::Int32_2_String(int value, int width, boost::cnv::base base) {
     std::string digits = ToChars(std::abs(std::int64_t{value}), static_cast<int>(base));
@@ -131,7 +126,11 @@ std::string CConfigContentConvert::Int32_2_String(int value, int width, boost::c
 
 int CConfigContentConvert::String_2_Int32(std::string_view text, boost::cnv::base base) {
     int value = 0;
-    return ReadPlain(text, value, static_cast<int>(base)) ? value : ReadByStream<int>(text, base);
+    std::string error;
+    if (ReadNumber(text, value, base, error)) return value;
+    tolvane::Log(TOLVANE_HERE, Severity::Error, "string : ", text);
+    tolvane::Log(TOLVANE_HERE, Severity::Error, error);
+    throw std::exception();
 }
 
 std::string CConfigContentConvert::Double_2_String(double value, int minDecimals, int maxDecimals) {

@@ -375,7 +375,13 @@ TEST(ConfigType, AProfileThatCannotBeStoredIsNotLeft) {
     const std::string working = ReadFile(SampleFile("GlobalBasicConfig.xml"));
     LogCapture log;
     EXPECT_FALSE(Switch(kBacklit));
-    EXPECT_THAT(log.Take(), ElementsAre(StartsWith("can not copy "), "failure", "failure"));
+    const std::vector<Record> records = log.TakeRecords();
+    ASSERT_EQ(records.size(), 3U);
+    EXPECT_THAT(records[0].message, StartsWith("can not copy "));
+    EXPECT_THAT(records[0].function, HasSubstr("CSerialize_ConfigType::Copy_CurrentConfigFile_2_Certain("));
+    EXPECT_EQ(records[1].message, "failure");
+    EXPECT_THAT(records[1].function, HasSubstr("CSerialize_ConfigType::ConfigType_Current_2_Store("));
+    EXPECT_EQ(records[2].message, "failure");
     EXPECT_EQ(CurrentName(), kGlossy);
     EXPECT_EQ(ConfigTypeFile(), before);
     EXPECT_EQ(ReadFile(SampleFile("GlobalBasicConfig.xml")), working);

@@ -64,8 +64,8 @@ TEST(Log, GoesToStandardErrorWhileNoSinkIsAttached) {
     CEnumHelper::String2Enum<EColorCode>("detached");
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_THAT(printed, StartsWith("[error] can not match the enum string : detached"));
-    EXPECT_THAT(printed, HasSubstr("CEnumHelper::"));
-    EXPECT_THAT(printed, HasSubstr("enumhelper.cpp:"));
+    EXPECT_THAT(printed, HasSubstr("CEnumHelper::String2Enum("));
+    EXPECT_THAT(printed, HasSubstr("enumhelper.h:"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "quorvel/export.h"
@@ -28,23 +27,18 @@ public:
     bool Create(std::string directory, std::string fileName, EFileVersion_Operation operation, int version);
 
     /// The highest version among the files counted; -1 if none. Valid once the walk has ended.
-    int Version_Max_Get() const;
-    /// Whether every file that was to be stamped has been. Valid once the walk has ended.
-    bool IsAllStamped() const;
+    int Version_Max_Get();
 
 protected:
     bool ProcessFile(std::string path) override;
     bool ProcessDir(std::string path) override;
 
 private:
-    /// The serializer of the wanted file's kind; null for a name that has none.
-    std::unique_ptr<CSerialize_Base> SerializeBase_Create() const;
-    /// Reads one matching file, and counts or stamps it. Logs nothing of its own: ProcessFile reports a false.
-    bool Process(const std::string& path);
+    /// A new serializer of the wanted file's kind, for the caller to delete; null for a name that has none.
+    CSerialize_Base* SerializeBase_Create();
 
     std::string m_FileName;
     EFileVersion_Operation m_Operation{};
     int m_Version = 0;
     int m_Version_Max = -1;
-    bool m_IsAllStamped = true;
 };

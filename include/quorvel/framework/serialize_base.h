@@ -10,6 +10,11 @@
 /// nothing with its source, and saves to the same file.
 class QV_API CSerialize_Base : public CRapidXmlSerialize_Base {
 public:
+    CSerialize_Base();
+    CSerialize_Base(const CSerialize_Base& other);
+    CSerialize_Base& operator=(const CSerialize_Base& other);
+    ~CSerialize_Base() override;
+
     /// <start directory>/AssemblyData/Variable/<head-board type>/<printer sub-type>/<file name>, from the head-board
     /// type and sub-type in force at this moment. The start directory was current when the library was loaded.
     std::string XmlFilePath_Get() override;
@@ -17,4 +22,8 @@ public:
 protected:
     /// False leaves the sub-type out of the path.
     virtual bool IsAddPrinterSubTypeToXmlPath();
+
+private:
+    /// Frees nothing: a serializer's containers free themselves.
+    bool Release();
 };

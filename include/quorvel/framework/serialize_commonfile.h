@@ -11,6 +11,9 @@ class QV_API CSerialize_CommonFile : public CRapidXmlSerialize_Base {
 public:
     /// UTF-8.
     explicit CSerialize_CommonFile(std::string fullPath);
+    CSerialize_CommonFile(const CSerialize_CommonFile& other);
+    CSerialize_CommonFile& operator=(const CSerialize_CommonFile& other);
+    ~CSerialize_CommonFile() override;
 
     std::string XmlFilePath_Get() override;
 

@@ -22,10 +22,17 @@ using ConfigTypeEntry = std::pair<std::string, CStringResourceNode>;
 /// changes nothing. Paths follow the printer sub-type in force at each call.
 class QV_API CSerialize_ConfigType : public CSerialize_Base {
 public:
-    int Support_Count_Get() const;
+    CSerialize_ConfigType();
+    CSerialize_ConfigType(const CSerialize_ConfigType& other);
+    CSerialize_ConfigType& operator=(const CSerialize_ConfigType& other);
+    ~CSerialize_ConfigType() override;
+
+    int Support_Count_Get();
     /// An index outside the list fails with `length` unchanged.
-    bool Support_Name_Get(int index, wchar_t* buffer, int& length) const;
-    bool Support_Name_Exist(const wchar_t* name) const;
+    bool Support_Name_Get(int index, wchar_t* buffer, int& length);
+    /// A name that cannot be made UTF-8 is logged and exists nowhere, as Support_Name_Add refuses it: a part of it
+    /// must not match some other profile.
+    bool Support_Name_Exist(const wchar_t* name);
 
     /// Appends a profile and saves, then fills a new directory with the working copies that exist. Fails for a name in
     /// use. When the save fails the profile stays in memory only, with no directory.
@@ -38,7 +45,7 @@ public:
     bool Support_Name_MoveDown(const wchar_t* name);
 
     /// An empty text until a profile has been selected.
-    bool Current_Name_Get(wchar_t* buffer, int& length) const;
+    bool Current_Name_Get(wchar_t* buffer, int& length);
     /// Switches to another profile, or the same one again: the working copies are stored into the current profile's
     /// directory (made if missing), then the chosen profile's copies replace them; a file that the chosen profile
     /// lacks keeps its working copy. The calibration results that this file lists are reloaded at once; every other
@@ -49,7 +56,7 @@ public:
     bool Current_Name_Set(wchar_t* name);
 
     /// A copy of the profile of that display name (UTF-8). Throws an int, 0, after a record when there is none.
-    const ConfigTypeEntry Support_Node_Get(std::string name) const;
+    const ConfigTypeEntry Support_Node_Get(std::string name);
 
     /// The full path of a profile's directory: the profile folder itself for an empty name.
     std::string ConfigType_FullDirectory_Get(std::string directoryName);
@@ -63,21 +70,22 @@ protected:
 private:
     struct Format;
 
-    bool Write_ConfigFile_Array(tam::XmlDocument& doc, tam::XmlNode* node) const;
+    bool Write_ConfigFile_Array(tam::XmlDocument& doc, tam::XmlNode* node);
     bool Read_ConfigFile_Array(tam::XmlNode* node);
-    bool Write_ConfigTypeDataCollection(tam::XmlDocument& doc, tam::XmlNode* node) const;
+    bool Write_ConfigTypeDataCollection(tam::XmlDocument& doc, tam::XmlNode* node);
     bool Read_ConfigTypeDataCollection(tam::XmlNode* node);
-    bool Write_ConfigType_Current(tam::XmlDocument& doc, tam::XmlNode* node) const;
+    bool Write_ConfigType_Current(tam::XmlDocument& doc, tam::XmlNode* node);
     bool Read_ConfigType_Current(tam::XmlNode* node);
-    bool Write_ConfigType_Support_Array(tam::XmlDocument& doc, tam::XmlNode* node) const;
+    bool Write_ConfigType_Support_Array(tam::XmlDocument& doc, tam::XmlNode* node);
     bool Read_ConfigType_Support_Array(tam::XmlNode* node);
-    bool Write_ConfigType_Support(tam::XmlDocument& doc, tam::XmlNode* node, const ConfigTypeEntry& entry) const;
+    bool Write_ConfigType_Support(tam::XmlDocument& doc, tam::XmlNode* node, const ConfigTypeEntry& entry);
     bool Read_ConfigType_Support(tam::XmlNode* node, ConfigTypeEntry& entry);
-    bool Write_ConfigTypeNode(tam::XmlDocument& doc, tam::XmlNode* node, const ConfigTypeEntry& entry) const;
+    bool Write_ConfigTypeNode(tam::XmlDocument& doc, tam::XmlNode* node, const ConfigTypeEntry& entry);
     bool Read_ConfigTypeNode(tam::XmlNode* node, ConfigTypeEntry& entry);
 
-    int Support_Name_2_Index(const wchar_t* name) const;
-    int Support_Name_2_Index(std::string name) const;
+    /// -1 for a name that cannot be made UTF-8, after a record, as in Support_Name_Exist.
+    int Support_Name_2_Index(const wchar_t* name);
+    int Support_Name_2_Index(std::string name);
     bool Reload_ConfigFileContent();
     bool ConfigType_Current_2_Store(std::string directoryName);
     bool ConfigType_Store_2_Current(std::string directoryName);
@@ -85,12 +93,6 @@ private:
     bool ConfigType_Remove(std::string directoryName);
     bool Copy_Certain_2_CurrentConfigFile(std::string directory);
     bool Copy_CurrentConfigFile_2_Certain(std::string directory);
-
-    /// Whether the directory name and every listed file name stay within their folders.
-    bool AreNamesSafe(const std::string& directoryName) const;
-    /// Whether a profile or a directory already has that name, or the profile folder cannot be examined.
-    bool IsDirectoryName_Taken(const std::string& directoryName);
-    std::string WorkingFolder_Get();
 
     std::vector<std::string> m_ConfigFileList;
     CCurrentValueAndCollection<ConfigTypeEntry> m_ConfigTypeDataCollection;

@@ -10,6 +10,11 @@
 /// folder, and must exist.
 class QV_API CSerialize_PrinterProperty : public CSerialize_Base {
 public:
+    CSerialize_PrinterProperty();
+    CSerialize_PrinterProperty(const CSerialize_PrinterProperty& other);
+    CSerialize_PrinterProperty& operator=(const CSerialize_PrinterProperty& other);
+    ~CSerialize_PrinterProperty() override;
+
     std::string PrinterSubType_Current_Get() const;
 
     /// Saves this file and reloads none: restart the host, or later saves will put the old sub-type's values into the
@@ -29,6 +34,9 @@ protected:
 
 private:
     struct Format;
+
+    /// Frees nothing: the sub-types free themselves.
+    bool Release();
 
     CCurrentValueAndCollection<std::string> m_PrinterSubType;
 };

@@ -9,6 +9,11 @@
 /// Deserialize(). The file may be absent.
 class QV_API CSerialize_SpecialConfig : public CSerialize_Base {
 public:
+    CSerialize_SpecialConfig();
+    CSerialize_SpecialConfig(const CSerialize_SpecialConfig& other);
+    CSerialize_SpecialConfig& operator=(const CSerialize_SpecialConfig& other);
+    ~CSerialize_SpecialConfig() override;
+
     /// The version of the record. This hides the file's version, CRapidXmlSerialize_Base::Version_Get.
     int Version_Get();
     /// 10001, whatever the file holds.

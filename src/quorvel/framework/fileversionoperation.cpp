@@ -1,6 +1,7 @@
 #include "quorvel/framework/fileversionoperation.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -19,14 +20,14 @@ using namespace quorvel;
 namespace {
 
 template <class Serializer>
-std::unique_ptr<CSerialize_Base> Make() {
-    return std::make_unique<Serializer>();
+CSerialize_Base* Make() {
+    return new Serializer();
 }
 
 /// The kinds of file whose copies can be walked, one row each: the file name in lower case, and its serializer.
 struct SWalked {
     std::string_view FileName;
-    std::unique_ptr<CSerialize_Base> (*Create)();
+    CSerialize_Base* (*Create)();
 };
 constexpr SWalked kWalked[] = {
     {"resolutionoption.xml", &Make<CSerialize_Resolution>},
@@ -59,12 +60,8 @@ bool CFileVersionOperation::Create(std::string directory, std::string fileName, 
     return QV_CHECK(CBrowseDir::Create({std::move(directory)}, "*"));
 }
 
-int CFileVersionOperation::Version_Max_Get() const {
+int CFileVersionOperation::Version_Max_Get() {
     return m_Version_Max;
-}
-
-bool CFileVersionOperation::IsAllStamped() const {
-    return m_IsAllStamped;
 }
 
 bool CFileVersionOperation::ProcessDir(std::string path) {
@@ -78,25 +75,21 @@ bool CFileVersionOperation::ProcessFile(std::string path) {
     const std::string within = stamping ? ToText(ToPath(path).filename()) : path;
     if (Lower(within).find(Lower(m_FileName)) == std::string::npos) return true;
 
-    if (Process(path)) return true;
-    if (stamping) m_IsAllStamped = false;
-    return QV_FAILURE();
-}
-
-bool CFileVersionOperation::Process(const std::string& path) {
-    const std::unique_ptr<CSerialize_Base> serializer = SerializeBase_Create();
-    if (serializer == nullptr || !serializer->Deserialize(path)) return false;
+    const std::unique_ptr<CSerialize_Base> serializer(SerializeBase_Create());
+    if (serializer == nullptr) return QV_FAILURE();
+    if (!serializer->Deserialize(path)) return QV_FAILURE();
     switch (m_Operation) {
         case EFileVersion_Operation::FileVersion_GetMax:
             if (serializer->Version_Get() >= m_Version_Max) m_Version_Max = serializer->Version_Get();
             return true;
         case EFileVersion_Operation::FileVersion_Set:
-            return serializer->Version_Set(m_Version, false) && serializer->Serialize(path);
+            if (!serializer->Version_Set(m_Version, false)) return QV_FAILURE();
+            return QV_CHECK(serializer->Serialize(path));
     }
-    return false;
+    return QV_FAILURE();
 }
 
-std::unique_ptr<CSerialize_Base> CFileVersionOperation::SerializeBase_Create() const {
+CSerialize_Base* CFileVersionOperation::SerializeBase_Create() {
     const std::string name = Lower(m_FileName);
     for (const SWalked& walked : kWalked) {
         if (walked.FileName == name) return walked.Create();

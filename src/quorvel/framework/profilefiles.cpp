@@ -82,14 +82,15 @@ std::optional<fs::path> FindCaseBlind(const fs::path& folder, std::string_view r
     return found;
 }
 
-bool CopyListed(const std::vector<std::string>& names, const fs::path& from, const fs::path& to) {
+bool CopyListed(const std::vector<std::string>& names, const fs::path& from, const fs::path& to, const Site& site) {
     bool copied = true;
     for (const std::string& name : names) {
         if (IsFolderItself(name)) continue;
         boost::system::error_code error;
         const std::optional<fs::path> source = FindCaseBlind(from, name, error);
         if (error) {
-            QV_ERROR("can not examine ", ToText(from), " for ", name, " : ", error.message());
+            tolvane::Log(site, tolvane::Severity::Error, "can not examine ", ToText(from), " for ", name, " : ",
+                         error.message());
             copied = false;
             continue;
         }
@@ -103,8 +104,8 @@ bool CopyListed(const std::vector<std::string>& names, const fs::path& from, con
         }
         const std::error_code failed = error ? std::error_code(error) : os::File_Copy(ToText(*source), ToText(*target));
         if (failed) {
-            QV_ERROR("can not copy ", ToText(*source), " to ", target ? ToText(*target) : ToText(to), " : ",
-                     failed.message());
+            tolvane::Log(site, tolvane::Severity::Error, "can not copy ", ToText(*source), " to ",
+                         target ? ToText(*target) : ToText(to), " : ", failed.message());
             copied = false;
         }
     }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "quorvel/support/log.h"
+
 namespace quorvel {
 
 /// Whether a name given relative to a folder stays within it: not absolute, with no root or drive, and no "..".
@@ -26,9 +28,9 @@ std::optional<boost::filesystem::path> FindCaseBlind(const boost::filesystem::pa
 
 /// Copies each listed file that `from` holds into `to`, over the file there that has its name in any case, durably
 /// and whole, as a save writes. Folders that a listed name passes through are made below `to`, which must exist. A
-/// name that `from` lacks is passed over. A copy that fails is logged with its paths; the others are still made, and
-/// the result is false.
+/// name that `from` lacks is passed over. A copy that fails is logged with its paths in the caller's name; the others
+/// are still made, and the result is false.
 bool CopyListed(const std::vector<std::string>& names, const boost::filesystem::path& from,
-                const boost::filesystem::path& to);
+                const boost::filesystem::path& to, const Site& site);
 
 }  // namespace quorvel

@@ -1,11 +1,44 @@
 #include "quorvel/framework/quorvel_o_fileversion.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "quorvel/support/copyout.h"
 #include "quorvel/support/log.h"
 
 using namespace quorvel;
+
+namespace {
+
+/// A stamping walk that learns whether every matching copy was stamped: a copy that was not makes ProcessFile false.
+class CStampingWalk final : public CFileVersionOperation {
+public:
+    ~CStampingWalk() override {
+        Stop();
+        Wait_Exit(kInfinite);
+    }
+
+    /// Valid once the walk has ended.
+    bool IsAllStamped() const { return m_IsAllStamped; }
+
+protected:
+    bool ProcessFile(std::string path) override {
+        try {
+            if (CFileVersionOperation::ProcessFile(std::move(path))) return true;
+        } catch (...) {
+            m_IsAllStamped = false;
+            throw;
+        }
+        m_IsAllStamped = false;
+        return false;
+    }
+
+private:
+    bool m_IsAllStamped = true;
+};
+
+}  // namespace
 
 int QV_ConfigFileVersion_Get(const wchar_t* path) {
     if (path == nullptr) {
@@ -32,7 +65,7 @@ int QV_FileVersion_GetMaxVersion(const char* directory, const char* fileName) {
 }
 
 bool QV_FileVersion_SetVersion(const char* directory, const char* fileName, int version) {
-    CFileVersionOperation walk;
+    CStampingWalk walk;
     const auto start = [&] {
         return walk.Create(directory, fileName, EFileVersion_Operation::FileVersion_Set, version);
     };

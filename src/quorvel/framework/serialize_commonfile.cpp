@@ -3,6 +3,9 @@
 #include <utility>
 
 CSerialize_CommonFile::CSerialize_CommonFile(std::string fullPath) : m_FilePath(std::move(fullPath)) {}
+CSerialize_CommonFile::CSerialize_CommonFile(const CSerialize_CommonFile& other) = default;
+CSerialize_CommonFile& CSerialize_CommonFile::operator=(const CSerialize_CommonFile& other) = default;
+CSerialize_CommonFile::~CSerialize_CommonFile() = default;
 
 std::string CSerialize_CommonFile::XmlFileName() {
     return {};

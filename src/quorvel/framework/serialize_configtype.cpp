@@ -4,7 +4,9 @@
 #include <boost/filesystem/operations.hpp>
 #include <locale>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "marrowin/postmessage.h"
 #include "quorvel/calibration/serialize_caliinfo_horizon.h"
@@ -60,6 +62,20 @@ bool CreateProfileDirectory(const std::string& directory, const Site& site) {
     return Fail(site);
 }
 
+/// The folder of "ConfigType.xml", which holds the working copies.
+std::string WorkingFolder(CSerialize_Base& file) {
+    return ToText(ToPath(file.XmlFilePath_Get()).parent_path());
+}
+
+/// Whether the directory name and every listed file name stay within their folders.
+bool AreNamesSafe(const std::vector<std::string>& fileList, const std::string& directoryName) {
+    if (!StaysInside(directoryName)) return false;
+    for (const std::string& name : fileList) {
+        if (!StaysInside(name)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct CSerialize_ConfigType::Format {
@@ -75,6 +91,11 @@ struct CSerialize_ConfigType::Format {
                      &Self::Write_ConfigTypeDataCollection));
     // clang-format on
 };
+
+CSerialize_ConfigType::CSerialize_ConfigType() = default;
+CSerialize_ConfigType::CSerialize_ConfigType(const CSerialize_ConfigType& other) = default;
+CSerialize_ConfigType& CSerialize_ConfigType::operator=(const CSerialize_ConfigType& other) = default;
+CSerialize_ConfigType::~CSerialize_ConfigType() = default;
 
 std::string CSerialize_ConfigType::XmlFileName() {
     return "ConfigType.xml";
@@ -96,7 +117,7 @@ bool CSerialize_ConfigType::Read_ConfigFile_Array(xml::Node* node) {
     return kConfigFile_Array.Read(node, m_ConfigFileList, QV_HERE);
 }
 
-bool CSerialize_ConfigType::Write_ConfigFile_Array(xml::Document& doc, xml::Node* node) const {
+bool CSerialize_ConfigType::Write_ConfigFile_Array(xml::Document& doc, xml::Node* node) {
     return kConfigFile_Array.Write(doc, node, m_ConfigFileList);
 }
 
@@ -104,7 +125,7 @@ bool CSerialize_ConfigType::Read_ConfigTypeDataCollection(xml::Node* node) {
     return Format::kConfigTypeDataCollection.Read(node, *this, QV_HERE, this);
 }
 
-bool CSerialize_ConfigType::Write_ConfigTypeDataCollection(xml::Document& doc, xml::Node* node) const {
+bool CSerialize_ConfigType::Write_ConfigTypeDataCollection(xml::Document& doc, xml::Node* node) {
     return QV_CHECK(Format::kConfigTypeDataCollection.Write(doc, node, *this, this));
 }
 
@@ -112,7 +133,7 @@ bool CSerialize_ConfigType::Read_ConfigType_Current(xml::Node* node) {
     return Read_ConfigTypeNode(node, m_ConfigTypeDataCollection.m_Current);
 }
 
-bool CSerialize_ConfigType::Write_ConfigType_Current(xml::Document& doc, xml::Node* node) const {
+bool CSerialize_ConfigType::Write_ConfigType_Current(xml::Document& doc, xml::Node* node) {
     xml::Node* element = xml::AddElement(doc, node, kCurrent.name);
     return QV_CHECK(Write_ConfigTypeNode(doc, element, m_ConfigTypeDataCollection.m_Current));
 }
@@ -126,7 +147,7 @@ bool CSerialize_ConfigType::Read_ConfigType_Support_Array(xml::Node* node) {
     });
 }
 
-bool CSerialize_ConfigType::Write_ConfigType_Support_Array(xml::Document& doc, xml::Node* node) const {
+bool CSerialize_ConfigType::Write_ConfigType_Support_Array(xml::Document& doc, xml::Node* node) {
     // An entry whose display name cannot be written keeps what was written of it, and the others still go in.
     return kSupport_Array.WriteEach(doc, node, m_ConfigTypeDataCollection.m_Support,
                                     [&](xml::Node* element, const ConfigTypeEntry& entry) {
@@ -140,7 +161,7 @@ bool CSerialize_ConfigType::Read_ConfigType_Support(xml::Node* node, ConfigTypeE
 }
 
 bool CSerialize_ConfigType::Write_ConfigType_Support(xml::Document& doc, xml::Node* node,
-                                                     const ConfigTypeEntry& entry) const {
+                                                     const ConfigTypeEntry& entry) {
     xml::Node* element = xml::AddElement(doc, node, kSupport_Array.item.name);
     return QV_CHECK(Write_ConfigTypeNode(doc, element, entry));
 }
@@ -156,28 +177,27 @@ bool CSerialize_ConfigType::Read_ConfigTypeNode(xml::Node* node, ConfigTypeEntry
     return true;
 }
 
-bool CSerialize_ConfigType::Write_ConfigTypeNode(xml::Document& doc, xml::Node* node,
-                                                 const ConfigTypeEntry& entry) const {
+bool CSerialize_ConfigType::Write_ConfigTypeNode(xml::Document& doc, xml::Node* node, const ConfigTypeEntry& entry) {
     kDirectoryName.Write(doc, node, entry.first);
     return QV_CHECK(entry.second.Serialize(doc, node, CStringResourceNode::Serialize_Tag_Get()));
 }
 
 // The profiles by name.
 
-int CSerialize_ConfigType::Support_Count_Get() const {
+int CSerialize_ConfigType::Support_Count_Get() {
     return CountOf(m_ConfigTypeDataCollection.m_Support);
 }
 
-bool CSerialize_ConfigType::Support_Name_Get(int index, wchar_t* buffer, int& length) const {
+bool CSerialize_ConfigType::Support_Name_Get(int index, wchar_t* buffer, int& length) {
     if (!HasIndex(m_ConfigTypeDataCollection.m_Support, index)) return QV_FAILURE();
     return QV_CHECK(CopyOutWide(DisplayName(m_ConfigTypeDataCollection.m_Support[index]), buffer, length));
 }
 
-bool CSerialize_ConfigType::Current_Name_Get(wchar_t* buffer, int& length) const {
+bool CSerialize_ConfigType::Current_Name_Get(wchar_t* buffer, int& length) {
     return QV_CHECK(CopyOutWide(DisplayName(m_ConfigTypeDataCollection.m_Current), buffer, length));
 }
 
-int CSerialize_ConfigType::Support_Name_2_Index(std::string name) const {
+int CSerialize_ConfigType::Support_Name_2_Index(std::string name) {
     const auto& support = m_ConfigTypeDataCollection.m_Support;
     for (int index = 0; index < CountOf(support); ++index) {
         if (DisplayName(support[index]) == name) return index;
@@ -185,20 +205,20 @@ int CSerialize_ConfigType::Support_Name_2_Index(std::string name) const {
     return -1;
 }
 
-int CSerialize_ConfigType::Support_Name_2_Index(const wchar_t* name) const {
+int CSerialize_ConfigType::Support_Name_2_Index(const wchar_t* name) {
     const std::optional<std::string> narrow = ToNarrow(name);
     if (narrow) return Support_Name_2_Index(*narrow);
     QV_FAILURE();
     return -1;
 }
 
-bool CSerialize_ConfigType::Support_Name_Exist(const wchar_t* name) const {
+bool CSerialize_ConfigType::Support_Name_Exist(const wchar_t* name) {
     const std::optional<std::string> narrow = ToNarrow(name);
     if (!narrow) return QV_FAILURE();
     return Support_Name_2_Index(*narrow) >= 0;
 }
 
-const ConfigTypeEntry CSerialize_ConfigType::Support_Node_Get(std::string name) const {
+const ConfigTypeEntry CSerialize_ConfigType::Support_Node_Get(std::string name) {
     const int index = Support_Name_2_Index(name);
     if (index < 0) {
         QV_ERROR("name = ", name);
@@ -211,13 +231,22 @@ const ConfigTypeEntry CSerialize_ConfigType::Support_Node_Get(std::string name) 
 
 bool CSerialize_ConfigType::Support_Name_Add(const wchar_t* name) {
     const std::optional<std::string> narrow = ToNarrow(name);
-    if (!narrow || Support_Name_2_Index(*narrow) >= 0 || !AreNamesSafe("")) return QV_FAILURE();
+    if (!narrow || Support_Name_2_Index(*narrow) >= 0 || !AreNamesSafe(m_ConfigFileList, "")) return QV_FAILURE();
 
     // Two profiles added within one second must not share a directory.
     const std::optional<std::string> now = LocalTime_IsoString();
     if (!now) return QV_FAILURE();
+    // Whether a profile or a directory already has that name, or the profile folder cannot be examined.
+    const auto taken = [this](const std::string& directoryName) {
+        const auto uses = [&](const ConfigTypeEntry& entry) { return IsSameRelative(entry.first, directoryName); };
+        const auto& collection = m_ConfigTypeDataCollection;
+        if (uses(collection.m_Current) || FindIf(collection.m_Support, uses)) return true;
+        boost::system::error_code error;
+        const bool exists = fs::exists(ToPath(ConfigType_FullDirectory_Get(directoryName)), error);
+        return exists || (error && error != boost::system::errc::no_such_file_or_directory);
+    };
     std::string directoryName = *now;
-    for (int serial = 2; IsDirectoryName_Taken(directoryName); ++serial) {
+    for (int serial = 2; taken(directoryName); ++serial) {
         if (serial > kMaxProfilesPerSecond) return QV_FAILURE();
         directoryName = *now + "_" + std::to_string(serial);
     }
@@ -259,7 +288,8 @@ bool CSerialize_ConfigType::Current_Name_Set(wchar_t* name) {
     ConfigTypeEntry& current = m_ConfigTypeDataCollection.m_Current;
     const ConfigTypeEntry chosen = Support_Node_Get(*narrow);
     const ConfigTypeEntry previous = current;
-    if (!AreNamesSafe(previous.first) || !AreNamesSafe(chosen.first)) return QV_FAILURE();
+    if (!AreNamesSafe(m_ConfigFileList, previous.first) || !AreNamesSafe(m_ConfigFileList, chosen.first))
+        return QV_FAILURE();
 
     if (!ConfigType_Current_2_Store(previous.first)) return QV_FAILURE();
     // While the working copies are a mixture, the file names no profile that they could be stored into.
@@ -290,29 +320,9 @@ bool CSerialize_ConfigType::Reload_ConfigFileContent() {
 
 // The directories.
 
-std::string CSerialize_ConfigType::WorkingFolder_Get() {
-    return ToText(ToPath(XmlFilePath_Get()).parent_path());
-}
-
 std::string CSerialize_ConfigType::ConfigType_FullDirectory_Get(std::string directoryName) {
-    const fs::path folder = ToPath(WorkingFolder_Get()) / "ConfigType";
+    const fs::path folder = ToPath(WorkingFolder(*this)) / "ConfigType";
     return ToText(directoryName.empty() ? folder : folder / ToPath(directoryName));
-}
-
-bool CSerialize_ConfigType::AreNamesSafe(const std::string& directoryName) const {
-    if (!StaysInside(directoryName)) return false;
-    for (const std::string& name : m_ConfigFileList) {
-        if (!StaysInside(name)) return false;
-    }
-    return true;
-}
-
-bool CSerialize_ConfigType::IsDirectoryName_Taken(const std::string& directoryName) {
-    const auto uses = [&](const ConfigTypeEntry& entry) { return IsSameRelative(entry.first, directoryName); };
-    if (uses(m_ConfigTypeDataCollection.m_Current) || FindIf(m_ConfigTypeDataCollection.m_Support, uses)) return true;
-    boost::system::error_code error;
-    const bool exists = fs::exists(ToPath(ConfigType_FullDirectory_Get(directoryName)), error);
-    return exists || (error && error != boost::system::errc::no_such_file_or_directory);
 }
 
 bool CSerialize_ConfigType::ConfigType_Add(std::string directoryName) {
@@ -348,12 +358,12 @@ bool CSerialize_ConfigType::ConfigType_Store_2_Current(std::string directoryName
 }
 
 bool CSerialize_ConfigType::Copy_CurrentConfigFile_2_Certain(std::string directory) {
-    return CopyListed(m_ConfigFileList, ToPath(WorkingFolder_Get()), ToPath(directory));
+    return CopyListed(m_ConfigFileList, ToPath(WorkingFolder(*this)), ToPath(directory), QV_HERE);
 }
 
 bool CSerialize_ConfigType::Copy_Certain_2_CurrentConfigFile(std::string directory) {
-    const fs::path working = ToPath(WorkingFolder_Get());
+    const fs::path working = ToPath(WorkingFolder(*this));
     boost::system::error_code ignored;
     fs::create_directories(working, ignored);
-    return CopyListed(m_ConfigFileList, ToPath(directory), working);
+    return CopyListed(m_ConfigFileList, ToPath(directory), working, QV_HERE);
 }

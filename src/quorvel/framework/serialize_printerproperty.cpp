@@ -21,10 +21,10 @@ bool IsFolderName(std::string_view name) {
 
 constexpr auto kCurrent = xml::Value("Current");
 
-bool Read_Current(xml::Node* node, std::string& current) {
-    QV_INFO("PrinterType = ", xml::Text(node));
-    if (!IsFolderName(xml::Text(node))) return QV_FAILURE();
-    return kCurrent.Read(node, current, QV_HERE);
+/// Logs in the name of Read_SubNode, whose site it is given, and which logs a false.
+bool Read_Current(xml::Node* node, std::string& current, const Site& site) {
+    tolvane::Log(site, tolvane::Severity::Info, "PrinterType = ", xml::Text(node));
+    return IsFolderName(xml::Text(node)) && kCurrent.Load(node, current, site, nullptr);
 }
 
 bool Write_Current(xml::Document& doc, xml::Node* parent, const std::string& current) {
@@ -47,6 +47,15 @@ struct CSerialize_PrinterProperty::Format {
         xml::Nested(kPrinterSubType, &Self::m_PrinterSubType));
     // clang-format on
 };
+
+CSerialize_PrinterProperty::CSerialize_PrinterProperty() = default;
+CSerialize_PrinterProperty::CSerialize_PrinterProperty(const CSerialize_PrinterProperty& other) = default;
+CSerialize_PrinterProperty& CSerialize_PrinterProperty::operator=(const CSerialize_PrinterProperty& other) = default;
+CSerialize_PrinterProperty::~CSerialize_PrinterProperty() = default;
+
+bool CSerialize_PrinterProperty::Release() {
+    return true;
+}
 
 std::string CSerialize_PrinterProperty::XmlFileName() {
     return "PrinterProperty.xml";

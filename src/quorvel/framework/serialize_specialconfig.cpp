@@ -17,6 +17,11 @@ struct CSerialize_SpecialConfig::Format {
     // clang-format on
 };
 
+CSerialize_SpecialConfig::CSerialize_SpecialConfig() = default;
+CSerialize_SpecialConfig::CSerialize_SpecialConfig(const CSerialize_SpecialConfig& other) = default;
+CSerialize_SpecialConfig& CSerialize_SpecialConfig::operator=(const CSerialize_SpecialConfig& other) = default;
+CSerialize_SpecialConfig::~CSerialize_SpecialConfig() = default;
+
 std::string CSerialize_SpecialConfig::XmlFileName() {
     return "SpecialConfig.xml";
 }

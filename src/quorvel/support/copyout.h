@@ -5,6 +5,7 @@
 // does wraps the call in QV_CHECK or QV_CHECK_BUFFER.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -19,16 +20,37 @@ namespace quorvel {
 /// What becomes of the caller's count when the buffer is too small.
 enum class IfTooSmall { SetCount, KeepCount };
 
+/// The `n` elements at `source`, which may overlap the buffer.
+template <class T>
+bool Elements_CopyOut(const T* source, int n, T* buffer, int& count, IfTooSmall rule = IfTooSmall::SetCount) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const bool fits = buffer == nullptr || count >= n;
+    if (fits && buffer != nullptr && n > 0) std::memmove(buffer, source, sizeof(T) * static_cast<std::size_t>(n));
+    if (fits || rule == IfTooSmall::SetCount) count = n;
+    return fits;
+}
+
+/// The lists of integers.
+inline bool ElementBuffer_CopyOut(const int* source, int n, int* buffer, int& count) {
+    return Elements_CopyOut(source, n, buffer, count);
+}
+
+/// The wide texts.
+inline bool WideBuffer_CopyOut(const wchar_t* source, int n, wchar_t* buffer, int& length) {
+    return Elements_CopyOut(source, n, buffer, length);
+}
+
 /// `source` is any contiguous range: a vector, a string, an SBufferData. The buffer may lie within it.
 template <class Source, class T>
 bool CopyOut(const Source& source, T* buffer, int& count, IfTooSmall rule = IfTooSmall::SetCount) {
-    static_assert(std::is_trivially_copyable_v<T>);
     const std::span<const T> elements(source);
-    const int needed = static_cast<int>(elements.size());
-    const bool fits = buffer == nullptr || count >= needed;
-    if (fits && buffer != nullptr && needed > 0) std::memmove(buffer, elements.data(), elements.size_bytes());
-    if (fits || rule == IfTooSmall::SetCount) count = needed;
-    return fits;
+    const int n = static_cast<int>(elements.size());
+    if constexpr (std::is_same_v<T, int>) {
+        if (rule == IfTooSmall::SetCount) return ElementBuffer_CopyOut(elements.data(), n, buffer, count);
+    } else if constexpr (std::is_same_v<T, wchar_t>) {
+        if (rule == IfTooSmall::SetCount) return WideBuffer_CopyOut(elements.data(), n, buffer, count);
+    }
+    return Elements_CopyOut(elements.data(), n, buffer, count, rule);
 }
 
 /// The rule of the lists of what is on offer: an empty one sets the count to 0 and succeeds whatever the buffer and

@@ -204,12 +204,19 @@ struct Section {
     constexpr Section(detail::SectionName sectionName, Member sectionMember, Reader reader, Writer writer)
         : name(sectionName.text), member(sectionMember), read(reader), write(writer) {}
 
+    /// A free `read` may take the site of the reader that the file is read in, as a last argument, to log there.
     template <class Record, class Owner>
-    bool Load(Node* node, [[maybe_unused]] Record& record, const Site&, Owner owner) const {
+    bool Load(Node* node, [[maybe_unused]] Record& record, [[maybe_unused]] const Site& site, Owner owner) const {
         if constexpr (std::is_same_v<Member, detail::NoMember>) {
             return detail::Call(read, owner, node);
         } else {
-            return EditField(record, member, [&](auto& value) { return detail::Call(read, owner, node, value); });
+            return EditField(record, member, [&](auto& value) {
+                if constexpr (std::is_invocable_v<const Reader&, Node*, decltype(value), const Site&>) {
+                    return read(node, value, site);
+                } else {
+                    return detail::Call(read, owner, node, value);
+                }
+            });
         }
     }
 

@@ -104,12 +104,11 @@ TEST(MaintenanceScopes, EachRecordNamesTheFunctionThatReportsIt) {
           Tool("node name : e", "Read_PWCSpitParam_Simple", "SPWCSpitParam_Simple&"),
           stepReader("node name = f", "AbsorbInkOfHead"),
           Tool("node name = g", "Read_AbsorbInkOfTray", "SAbsorbInkParam&"),
-          Tool("node name = h", "Read_AbsorbInkOfTray", "SAbsorbInkParam&"),
-          stepReader("node name = i", "WipeInkParam"), stepReader("node name : j", "PWCPurgeInkParam"),
-          stepReader("node name : k", "PWCMove_M5_Param"), stepReader("node name : l", "PWCMove_X_Param"),
-          stepReader("node name : m", "PWCMove_Y_Param"), stepReader("node name : n", "PWCMove_Z_Param"),
-          stepReader("node name : o", "MotorContinueMoveParam"), stepReader("node name : p", "DeviceDriveParam"),
-          Tool("node name : Mop", "Read_OperationParamList")}},
+          stepReader("node name = h", "AbsorbInkOfTray"), stepReader("node name = i", "WipeInkParam"),
+          stepReader("node name : j", "PWCPurgeInkParam"), stepReader("node name : k", "PWCMove_M5_Param"),
+          stepReader("node name : l", "PWCMove_X_Param"), stepReader("node name : m", "PWCMove_Y_Param"),
+          stepReader("node name : n", "PWCMove_Z_Param"), stepReader("node name : o", "MotorContinueMoveParam"),
+          stepReader("node name : p", "DeviceDriveParam"), Tool("node name : Mop", "Read_OperationParamList")}},
         {"unknown children of the automatic-cleaning settings",
          [] {
              CSerialize_PWCAutoClean clean;

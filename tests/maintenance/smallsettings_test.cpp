@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "quorvel/maintenance/serialize_inkstripeconfig.h"
 #include "quorvel/maintenance/serialize_purgeink.h"
 #include "quorvel/maintenance/serialize_pwcconfigtool.h"
@@ -31,6 +34,12 @@ TEST(HeadProtection, WhatTheFileLeavesOutKeepsItsDefault) {
     EXPECT_TRUE(controller.ShowUI_HeadProtect_Get());
     EXPECT_TRUE(controller.RunAutoHeadProtectProcessor_Get());
     EXPECT_FALSE(Load(controller, "<HeadProtectParam><XPrecision_Pixel>2.5</XPrecision_Pixel></HeadProtectParam>"));
+    // The reader of the parameters logs the failure, and the root's reader passes its result on without another.
+    std::vector<std::string> failures;
+    for (const Record& record : log.TakeRecords()) {
+        if (record.message == "failure") failures.push_back(record.function);
+    }
+    EXPECT_THAT(failures, ElementsAre(StartsWith("bool CSerialize_PWCControllerParam::Read_HeadProtectParam(")));
 }
 
 TEST(HeadProtection, SavesWhenAsked) {

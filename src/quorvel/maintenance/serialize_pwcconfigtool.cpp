@@ -149,9 +149,9 @@ struct CSerialize_PWCConfigTool::Format {
                                                                                   &Self::Write_SpitParam);
     static constexpr auto kPWCSpitParam = maintenance::PWCSpitParam(&Self::Read_PWCSpitParam_Simple,
                                                                     &Self::Write_PWCSpitParam_Simple);
-    static constexpr auto kAbsorbInkOfTray = xml::Children("AbsorbInkOfTray", xml::Unknown::NodeName,
+    static constexpr auto kAbsorbInkOfTray = xml::Fresh(xml::Children("AbsorbInkOfTray", xml::Unknown::NodeName,
         xml::Field("Duration_ms", &SAbsorbInkParam::Duration_ms),
-        xml::Field("IndexCombineValue", &SAbsorbInkParam::IndexCombineValue));
+        xml::Field("IndexCombineValue", &SAbsorbInkParam::IndexCombineValue)), kAbsorbInkOfTrayStart);
 
     using ReadTray = bool (Self::*)(xml::Node*, SAbsorbInkParam&);
     using WriteTray = bool (Self::*)(xml::Document&, xml::Node*, const SAbsorbInkParam&);
@@ -174,8 +174,9 @@ struct CSerialize_PWCConfigTool::Format {
             xml::Field("InkTrayHeight_pulse", &SAbsorbInkOfHeadParam::InkTrayHeight_pulse),
             xml::Section(kAbsorbInkOfTray, &SAbsorbInkOfHeadParam::AbsorbInkOfTray, ReadTray{&Self::Read_AbsorbInkOfTray},
                          WriteTray{&Self::Write_AbsorbInkOfTray})));
-    static constexpr auto kAbsorbInkOfTrayStep = Step<SAbsorbInkParam>(Kind::AbsorbInkOfTray,
-        Members("AbsorbInkOfTray", ReadTray{&Self::Read_AbsorbInkOfTray}, WriteTray{&Self::Write_AbsorbInkOfTray}));
+    // A tray-absorption step visits its element itself; only the one nested in AbsorbInkOfHead goes through the block
+    // reader.
+    static constexpr auto kAbsorbInkOfTrayStep = Step<SAbsorbInkParam>(Kind::AbsorbInkOfTray, kAbsorbInkOfTray);
     static constexpr auto kWipeInk = Step<SWipeInkParam>(Kind::WipeInk,
         xml::Children("WipeInkParam", xml::Unknown::NodeName,
             xml::Field("HeadMoveDistance_Prepare", &SWipeInkParam::HeadMoveDistance_Prepare),
@@ -626,7 +627,6 @@ bool CSerialize_PWCConfigTool::Write_DeviceDriveParam(xml::Document& doc, xml::N
 // The blocks within step elements
 
 bool CSerialize_PWCConfigTool::Read_AbsorbInkOfTray(xml::Node* node, SAbsorbInkParam& block) {
-    block = kAbsorbInkOfTrayStart;
     return Format::kAbsorbInkOfTray.Load(node, block, QV_HERE, this);
 }
 

@@ -40,6 +40,8 @@ std::string CSerialize_PWCControllerParam::XmlFileName() {
 }
 
 bool CSerialize_PWCControllerParam::Read_SubNode(xml::Node* node) {
+    // The reading of the parameters is this call's result, which has logged what failed.
+    if (xml::Name(node) == kHeadProtectParam.name) return Read_HeadProtectParam(node);
     return Format::kRoot.Read(node, *this, QV_HERE);
 }
 

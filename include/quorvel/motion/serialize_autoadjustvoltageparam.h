@@ -55,8 +55,8 @@ public:
 
     /// Good until the next change or load.
     const SBufferData<SHeadBaseVoltage>& HeadBaseVoltageList_Get();
-    /// Replaces the offsets of the head, which is appended if it has none, and saves. A count of 0 or below stores an
-    /// empty table; a null array with a positive count is refused.
+    /// Replaces the offsets of the head, which is appended if it has none, and saves. The pairs are only read. A count
+    /// of 0 or below stores an empty table; a null array with a positive count is refused.
     bool HeadBaseVoltage_Set(int headId, SVoltage_VS_Offset* offsets, int count);
     /// The offsets of the head, as a list getter gives them. A head without a table gives none and true.
     bool HeadBaseVoltage_Get(int headId, SVoltage_VS_Offset* buffer, int& count);

@@ -36,7 +36,8 @@ struct SAutoVoltageParam_Epson {
 static_assert(sizeof(SAutoVoltageParam_Epson) == 32);
 
 /// "AutoAdjustVoltageParam.xml": the automatic adjustment of the heads' drive voltage. The file must exist. Only the
-/// voltage curve switch and the head tables can be set; the rest comes from the file.
+/// voltage curve switch and the head tables can be set, and each setter saves the file at once (a failed save keeps the
+/// new value in memory); the rest comes from the file.
 class QV_API CSerialize_AutoAdjustVoltageParam : public CSerialize_Base {
 public:
     CSerialize_AutoAdjustVoltageParam();

@@ -29,9 +29,9 @@ TEST(LayoutScopes, EachFailureIsLoggedInTheFunctionThatFails) {
                                "<ColorGroupInfo_Array><SubItem Key='A'><UnitInfo_Array><SubItem UnitId='x'/>"
                                "</UnitInfo_Array></SubItem></ColorGroupInfo_Array>"));
          },
-         {"CColorGroupInfo::Deserialize_ColorGroupUnitInfo(", "CColorGroupInfo::Deserialize_ColorGroupUnitInfo_Array(",
-          "CColorGroupInfo::Deserialize_SubNode(", "CColorGroupInfo::Deserialize(",
-          "CSerialize_ColorGroupInfo::Read_SubNode(", "CSerialize_ColorGroupInfo::Read_SubNode("}},
+         {"CColorGroupInfo::Deserialize_ColorGroupUnitInfo_Array(", "CColorGroupInfo::Deserialize_SubNode(",
+          "CColorGroupInfo::Deserialize(", "CSerialize_ColorGroupInfo::Read_SubNode(",
+          "CSerialize_ColorGroupInfo::Read_SubNode("}},
         {"a group that cannot be made consistent",
          [] {
              ASSERT_TRUE(Load(*QV_ColorGroup(),

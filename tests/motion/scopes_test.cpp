@@ -28,13 +28,13 @@ TEST(MotionScopes, EachFailureIsLoggedInTheFunctionThatFails) {
              EXPECT_FALSE(
                  Load(ratios, "<VoltageRatio_Array><SubItem><Ratio>two</Ratio></SubItem></VoltageRatio_Array>"));
          },
-         {"CSerialize_VoltageRatio::Read_SubNode("}},
+         {}},  // the converter's records alone
         {"a sensor index that is not a number",
          [] {
              EXPECT_FALSE(
                  Load(*QV_InkSensor_SubTank(), "<InkTankParam_Array><SubItem SensorIndex='-'/></InkTankParam_Array>"));
          },
-         {"CSerialize_InkSensor_SubTank::Read_SubNode("}},
+         {}},
         {"a parameter set that is not stored",
          [] {
              SMotorParam param{};

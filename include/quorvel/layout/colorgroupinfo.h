@@ -165,7 +165,6 @@ private:
 
     /// How many colours before c carry its ink; -1 when that cannot be told.
     int ColorOccurIndex_Get(int c) const;
-    /// The ink of the unit at a position of the unit list.
 
     std::string m_ColorInfoString;
     std::string m_Key;

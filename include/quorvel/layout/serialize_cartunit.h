@@ -27,7 +27,8 @@ struct SCartUnitInfo {
 static_assert(sizeof(SCartUnitInfo) == 32);
 
 /// "CartUnitInfo.xml": the cart's units, in file order, with the data that all heads share. The file must exist. A
-/// load keeps one record per unit: a later record of the same unit replaces the earlier one in its place.
+/// load keeps one record per unit: a later record of the same unit replaces the earlier one in its place. Every setter
+/// saves the file at once, but those that take a `save` flag; a failed save keeps the new values in memory.
 ///
 /// A lookup by unit takes the first record with that identifier. Members that return a record or a name throw an
 /// int (0) for an identifier that no record has, after logging "unitId = " and the identifier.

@@ -36,7 +36,8 @@ struct SAutoVoltageParam_Epson {
 static_assert(sizeof(SAutoVoltageParam_Epson) == 32);
 
 /// "AutoAdjustVoltageParam.xml": the automatic adjustment of the heads' drive voltage. The file must exist. Only the
-/// voltage curve switch and the head tables can be set; the rest comes from the file.
+/// voltage curve switch and the head tables can be set, and each setter saves the file at once (a failed save keeps the
+/// new value in memory); the rest comes from the file.
 class QV_API CSerialize_AutoAdjustVoltageParam : public CSerialize_Base {
 public:
     CSerialize_AutoAdjustVoltageParam();
@@ -55,8 +56,8 @@ public:
 
     /// Good until the next change or load.
     const SBufferData<SHeadBaseVoltage>& HeadBaseVoltageList_Get();
-    /// Replaces the offsets of the head, which is appended if it has none, and saves. A count of 0 or below stores an
-    /// empty table; a null array with a positive count is refused.
+    /// Replaces the offsets of the head, which is appended if it has none, and saves. The pairs are only read. A count
+    /// of 0 or below stores an empty table; a null array with a positive count is refused.
     bool HeadBaseVoltage_Set(int headId, SVoltage_VS_Offset* offsets, int count);
     /// The offsets of the head, as a list getter gives them. A head without a table gives none and true.
     bool HeadBaseVoltage_Get(int headId, SVoltage_VS_Offset* buffer, int& count);

@@ -13,7 +13,8 @@ struct SDeviceDriveParam_Single {
 };
 
 /// "DeviceDriveParam.xml": the drive outputs that the host offers, how it shows them, and the output of the printing
-/// signal. A missing file leaves the defaults. Only the printing-signal output can be set.
+/// signal. A missing file leaves the defaults. Only the printing-signal output can be set; its setter saves the file at
+/// once, and a failed save keeps the new value in memory.
 class QV_API CSerialize_DeviceDriveParam : public CSerialize_Base {
 public:
     CSerialize_DeviceDriveParam();

@@ -115,8 +115,9 @@ extern "C" QV_API SAxisEnableParam* QV_MoveCommonParam_AxisEnableParam_Ref();
 
 /// "MoveCommonParam.xml": the motion parameter sets, the meaning of each axis's direction bit and origin, the
 /// speed/frequency range of each motor and the axes that are enabled. The file must exist. No setter checks its values,
-/// except that a parameter set or motor without a text is refused. Loading merges into what is held: an entry replaces
-/// the one of the same key, in its place.
+/// except that a parameter set or motor without a text is refused; every setter saves the file at once, and a failed
+/// save keeps the new value in memory. Loading merges into what is held: an entry replaces the one of the same key, in
+/// its place.
 class QV_API CSerialize_MoveCommonParam : public CSerialize_Base {
 public:
     CSerialize_MoveCommonParam();

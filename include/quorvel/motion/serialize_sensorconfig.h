@@ -42,8 +42,9 @@ struct SAutoMediaPositionParam {
 static_assert(sizeof(SAutoMediaPositionParam) == 12);
 
 /// "SensorConfig.xml": the sensor inputs, the origin and limit switch of each motor, five sensors with a single
-/// purpose and automatic media positioning. The file must exist. No setter checks its values. Loading replaces both
-/// lists, which no other operation changes but SensorConfigParam_Update.
+/// purpose and automatic media positioning. The file must exist. No setter checks its values; every setter saves the
+/// file at once, and a failed save keeps the new value in memory. Loading replaces both lists, which no other operation
+/// changes but SensorConfigParam_Update.
 class QV_API CSerialize_SensorConfig : public CSerialize_Base {
 public:
     CSerialize_SensorConfig();

@@ -4,7 +4,7 @@
 #include "quorvel/framework/serialize_base.h"
 
 /// "ZAxisParam.xml": the Z axis that raises and lowers the heads. A missing file leaves the defaults. No setter checks
-/// its value but PulsePerInch_Z_Set.
+/// its value but PulsePerInch_Z_Set. Every setter saves the file at once; a failed save keeps the new value in memory.
 class QV_API CSerialize_ZAxisParam : public CSerialize_Base {
 public:
     CSerialize_ZAxisParam();

@@ -190,7 +190,8 @@ bool CColorGroupInfo::Deserialize_ColorGroupUnitInfo_Array(xml::Node* node) {
 
 bool CColorGroupInfo::Deserialize_ColorGroupUnitInfo(xml::Node* node) {
     SColorGroupUnitInfo unit = kUnitDefaults;
-    if (!kUnit.Read(node, unit, QV_HERE)) return false;
+    // A malformed number is logged by the converter and, as "failure", by each reader above this one.
+    if (!kUnit.Load(node, unit, QV_HERE, nullptr)) return false;
     m_UnitInfoList.push_back(unit);
     return true;
 }

@@ -17,12 +17,16 @@ constexpr auto kInkTankParam = xml::Attributes("SubItem", xml::Unknown::Attribut
 constexpr auto kInkTankParamArray = xml::List("InkTankParam_Array", xml::Unknown::Silent, kInkTankParam);
 // clang-format on
 
-/// Replaces the list by the records of the element, with the records in the name of `site`.
+/// Replaces the list by the records of the element, with the records in the name of `site`. A malformed number ends
+/// it, logged by the converter alone; memory that is short, by the record and by the list.
 bool ReadTanks(xml::Node* node, SBufferData<SInkTankParam>& list, const Site& site) {
     list.clear();
-    return kInkTankParamArray.ReadEach(node, site, [&](xml::Node* child) {
+    return kInkTankParamArray.Walk(node, site, [&](xml::Node* child) {
         SInkTankParam record{EColorCode::None, 0, 14, 20};
-        return kInkTankParam.Load(child, record, site, nullptr) && list.Element_Add(&record);
+        if (!kInkTankParam.Load(child, record, site, nullptr)) return false;
+        if (list.Element_Add(&record)) return true;
+        Fail(site);         // the record's
+        return Fail(site);  // the list's
     });
 }
 

@@ -18,10 +18,10 @@ constexpr auto kVoltageRatioArray = xml::List("VoltageRatio_Array", xml::Unknown
 // clang-format on
 
 /// Replaces the table by the entries of the element, with the records in the name of `site`. An entry for which
-/// memory is short is left out, and the reading goes on.
+/// memory is short is left out, and the reading goes on. A malformed number ends it, logged by the converter alone.
 bool ReadRatios(xml::Node* node, SBufferData<SVoltageRatio>& list, const Site& site) {
     list.clear();
-    return kVoltageRatioArray.ReadEach(node, site, [&](xml::Node* child) {
+    return kVoltageRatioArray.Walk(node, site, [&](xml::Node* child) {
         SVoltageRatio entry{};
         if (!kVoltageRatio.Load(child, entry, site, nullptr)) return false;
         if (!list.Element_Add(&entry)) Fail(site);

@@ -348,6 +348,15 @@ struct List : detail::Shape<List<Item>> {
         return Walk(node, site, read) || Fail(site);
     }
 
+    /// The same without the "failure" record, for a list whose malformed numbers only the converter logs.
+    template <class Reader>
+    bool Walk(Node* node, const Site& site, Reader read) const {
+        for (Node* child : Elements(node)) {
+            if (!(Name(child) == item.name ? read(child) : Skip(child, unknown, site))) return false;
+        }
+        return true;
+    }
+
     /// Appends the list's element and calls write(element, value) for each value, up to the first false.
     template <class Values, class Writer>
     bool WriteEach(Document& doc, Node* parent, const Values& values, Writer write) const {
@@ -379,15 +388,6 @@ struct List : detail::Shape<List<Item>> {
     Unknown unknown;
     Item item;
     OnRead onRead;
-
-private:
-    template <class Reader>
-    bool Walk(Node* node, const Site& site, Reader read) const {
-        for (Node* child : Elements(node)) {
-            if (!(Name(child) == item.name ? read(child) : Skip(child, unknown, site))) return false;
-        }
-        return true;
-    }
 };
 
 /// The item of most lists of plain values.

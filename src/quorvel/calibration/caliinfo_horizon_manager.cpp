@@ -292,7 +292,7 @@ bool CCaliInfo_Horizon_Manager::Compare_Ptr_CaliInfo_Horizon(const CCaliInfo_Hor
 }
 
 bool CCaliInfo_Horizon_Manager::Deserialize(xml::Node* node) {
-    if (xml::Name(node) == Format::kArray.name) return Read_CaliInfo_Horizon_Array(node);
+    if (xml::Name(node) == Format::kArray.name) return QV_CHECK(Read_CaliInfo_Horizon_Array(node));
     QV_ERROR("name = ", xml::Name(node));
     return true;
 }

@@ -70,7 +70,7 @@ TEST(CalibrationRecords, AreWrittenInTheNameOfTheFunctionThatFails) {
              loadHorizon(kSpeedZero);
              EXPECT_FALSE(QV_CaliInfo_Horizon_BiDir_Left2Right_Update({3, 720, EWaveformMode::_01}, 1));
          },
-         {{"failure", "QV_CaliInfo_Horizon_BiDir_Left2Right_Update("}}},
+         {{"failure", "CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Get("}}},
         {"a malformed bidirectional value",
          [&] {
              EXPECT_FALSE(Load(QV_CaliInfo_Horizon(),

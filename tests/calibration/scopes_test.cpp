@@ -29,8 +29,6 @@ MATCHER_P2(WrittenBy, message, function, "") {
     return arg.message.starts_with(message) && arg.function.find(function) != std::string::npos;
 }
 
-constexpr const char* kMechanicalRoot = "CSerialize_CaliConfig_Mechanical::";
-
 struct Case {
     const char* what;
     std::function<void()> call;
@@ -72,7 +70,7 @@ TEST(CalibrationRecords, AreWrittenInTheNameOfTheFunctionThatFails) {
              loadHorizon(kSpeedZero);
              EXPECT_FALSE(QV_CaliInfo_Horizon_BiDir_Left2Right_Update({3, 720, EWaveformMode::_01}, 1));
          },
-         {{"failure", "QV_CaliInfo_Horizon_BiDir_Left2Right_Update("}}},
+         {{"failure", "CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Get("}}},
         {"a malformed bidirectional value",
          [&] {
              EXPECT_FALSE(Load(QV_CaliInfo_Horizon(),
@@ -81,6 +79,8 @@ TEST(CalibrationRecords, AreWrittenInTheNameOfTheFunctionThatFails) {
          },
          {{"failure", "CCaliInfo_Horizon_Manager::Read_CaliInfo_Horizon("},
           {"failure", "CCaliInfo_Horizon_Manager::Read_CaliInfo_Horizon_Array("},
+          {"failure", "CCaliInfo_Horizon_Manager::Deserialize("},
+          {"failure", "CSerialize_CaliInfo_Horizon::Read_SubNode("},
           {"can not load ", "CRapidXmlSerialize_Base::"}}},
         {"a line-location update for a unit that the layout lacks",
          [] {

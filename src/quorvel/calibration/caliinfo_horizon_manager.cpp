@@ -219,8 +219,7 @@ bool CCaliInfo_Horizon_Manager::HorizonCaliInfo_Update_ByUnitId(const SHorizonCa
 }
 
 std::optional<float> quorvel::calibration::BidirCali_Left2Right_WithFallbacks(const CCaliInfo_Horizon_Manager& manager,
-                                                                              const SHorizonCaliInfo_Key& key,
-                                                                              const Site& site) {
+                                                                              const SHorizonCaliInfo_Key& key) {
     const std::vector<CCaliInfo_Horizon*>& list = manager.All_CaliInfo_Horizon_Get();
     const auto first = [&](auto matches) -> const CCaliInfo_Horizon* {
         const auto found = std::find_if(list.begin(), list.end(), matches);
@@ -234,12 +233,13 @@ std::optional<float> quorvel::calibration::BidirCali_Left2Right_WithFallbacks(co
     } else if (!list.empty()) {
         value = ScaledByBoth(list.front()->BidirCali_Left2Right, key, list.front()->Key);
     }
-    if (!value) Fail(site);
     return value;
 }
 
 float CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Get(const SHorizonCaliInfo_Key& key) {
-    return calibration::BidirCali_Left2Right_WithFallbacks(*this, key, QV_HERE).value_or(0.0F);
+    const std::optional<float> value = calibration::BidirCali_Left2Right_WithFallbacks(*this, key);
+    if (!value) QV_FAILURE();
+    return value.value_or(0.0F);
 }
 
 bool CCaliInfo_Horizon_Manager::BidirCali_Left2Right_Update(const SHorizonCaliInfo_Key& key, float value) {
@@ -292,7 +292,7 @@ bool CCaliInfo_Horizon_Manager::Compare_Ptr_CaliInfo_Horizon(const CCaliInfo_Hor
 }
 
 bool CCaliInfo_Horizon_Manager::Deserialize(xml::Node* node) {
-    if (xml::Name(node) == Format::kArray.name) return Read_CaliInfo_Horizon_Array(node);
+    if (xml::Name(node) == Format::kArray.name) return QV_CHECK(Read_CaliInfo_Horizon_Array(node));
     QV_ERROR("name = ", xml::Name(node));
     return true;
 }

@@ -36,10 +36,14 @@ float QV_CaliInfo_Horizon_BiDir_Left2Right_Get(const SHorizonCaliInfo_Key& key) 
 
 bool QV_CaliInfo_Horizon_BiDir_Left2Right_Update(const SHorizonCaliInfo_Key& key, float delta) {
     if (!std::isfinite(delta)) return QV_FAILURE();
-    // A fallback that cannot be scaled gives no value to add to; its one record is this function's.
     const std::optional<float> current =
-        calibration::BidirCali_Left2Right_WithFallbacks(QV_CaliInfo_Horizon().HorizonInfoManager_Get(), key, QV_HERE);
-    if (!current) return false;
+        calibration::BidirCali_Left2Right_WithFallbacks(QV_CaliInfo_Horizon().HorizonInfoManager_Get(), key);
+    if (!current) {
+        // A fallback that cannot be scaled gives no value to add to, and nothing is stored: the lookup logs it, in its
+        // own name, and this function adds no record.
+        QV_CaliInfo_Horizon().BiDir_Left2Right_Get(key);
+        return false;
+    }
     const float value = *current + delta;
     return Guard(QV_HERE, false, [&] { return QV_CaliInfo_Horizon().BiDir_Left2Right_Update(key, value); });
 }

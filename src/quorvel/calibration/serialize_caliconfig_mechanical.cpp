@@ -51,7 +51,6 @@ constexpr auto UnitInfo() {
 
 constexpr auto kSurfaceParallelUnits =
     xml::List("SurfaceParallel_UnitInfo_Array", xml::Unknown::NodeNameColon, UnitInfo<SSurfaceParallel_UnitInfo>());
-constexpr std::string_view kSubItem = "SubItem";
 
 constexpr auto kHeadVerticalImage = xml::Children("HeadVertical_Image", xml::Unknown::ElementNameCamel,
     xml::Field("LineCount", &SHeadVertical_Image::LineCount),
@@ -212,14 +211,8 @@ bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_Image(xml::Document
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_SurfaceParallel_UnitInfo_Array(xml::Node* node) {
-    for (xml::Node* child : xml::Elements(node)) {
-        if (xml::Name(child) == kSubItem) {
-            Read_SurfaceParallel_UnitInfo(child);
-        } else {
-            xml::Skip(child, kSurfaceParallelUnits.unknown, QV_HERE);
-        }
-    }
-    return true;
+    return kSurfaceParallelUnits.ReadEach(node, QV_HERE,
+                                          [this](xml::Node* item) { return Read_SurfaceParallel_UnitInfo(item); });
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_SurfaceParallel_UnitInfo_Array(xml::Document& doc, xml::Node* parent) {
@@ -249,14 +242,8 @@ bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_Image(xml::Document& d
 }
 
 bool CSerialize_CaliConfig_Mechanical::Read_HeadVertical_UnitInfo_Array(xml::Node* node) {
-    for (xml::Node* child : xml::Elements(node)) {
-        if (xml::Name(child) == kSubItem) {
-            Read_HeadVertical_UnitInfo(child);
-        } else {
-            xml::Skip(child, kHeadVerticalUnits.unknown, QV_HERE);
-        }
-    }
-    return true;
+    return kHeadVerticalUnits.ReadEach(node, QV_HERE,
+                                       [this](xml::Node* item) { return Read_HeadVertical_UnitInfo(item); });
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_HeadVertical_UnitInfo_Array(xml::Document& doc, xml::Node* parent) {
@@ -303,14 +290,7 @@ bool CSerialize_CaliConfig_Mechanical::Write_HeadAlignmentConfig_Horizontal(xml:
 
 bool CSerialize_CaliConfig_Mechanical::Read_HACH_BaseHeadList(xml::Node* node) {
     m_HeadAlignmentConfig_Horizontal.HACH_BaseHeadList.clear();
-    for (xml::Node* child : xml::Elements(node)) {
-        if (xml::Name(child) == kSubItem) {
-            Read_HACH_BaseHead(child);
-        } else {
-            xml::Skip(child, kBaseHeadList.unknown, QV_HERE);
-        }
-    }
-    return true;
+    return kBaseHeadList.ReadEach(node, QV_HERE, [this](xml::Node* item) { return Read_HACH_BaseHead(item); });
 }
 
 bool CSerialize_CaliConfig_Mechanical::Write_HACH_BaseHeadList(xml::Document& doc, xml::Node* parent) {

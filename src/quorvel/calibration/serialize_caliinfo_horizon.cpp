@@ -27,7 +27,7 @@ bool CSerialize_CaliInfo_Horizon::Write_SubNode(tam::XmlDocument& doc, tam::XmlN
 }
 
 bool CSerialize_CaliInfo_Horizon::Read_SubNode(tam::XmlNode* node) {
-    return m_Manager.Deserialize(node);
+    return QV_CHECK(m_Manager.Deserialize(node));
 }
 
 const CCaliInfo_Horizon_Manager& CSerialize_CaliInfo_Horizon::HorizonInfoManager_Get() {

@@ -26,7 +26,7 @@ public:
     ///
     /// A bool is "true" or "false" in any letter case, "1" or "0". Any other text is logged and reads as false.
     template <class T>
-    static T string_as_T(std::string_view text) {
+    static T string_as_T(const std::string& text) {
         if constexpr (std::is_same_v<T, bool>) {
             bool value = false;
             if (!Bool_Read(text, value)) {

@@ -26,7 +26,7 @@ public:
     ///
     /// A bool is "true" or "false" in any letter case, "1" or "0". Any other text is logged and reads as false.
     template <class T>
-    static T string_as_T(std::string_view text) {
+    static T string_as_T(const std::string& text) {
         if constexpr (std::is_same_v<T, bool>) {
             bool value = false;
             if (!Bool_Read(text, value)) {
@@ -47,7 +47,7 @@ public:
     static std::string Int32_2_String(int value, int width, boost::cnv::base base);
 
     /// Hexadecimal digits read in either letter case, with or without "0x". Fails as string_as_T does.
-    static int String_2_Int32(std::string_view text, boost::cnv::base base);
+    static int String_2_Int32(std::string text, boost::cnv::base base);
 
     /// Fixed notation with at least `minDecimals`. A value that `maxDecimals` cannot hold exactly is written as
     /// T_as_string writes it, never rounded.

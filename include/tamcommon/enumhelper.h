@@ -40,7 +40,7 @@ public:
 
     /// A text outside the table is logged and gives value 0.
     template <class E>
-    static E String2Enum(std::string_view text) {
+    static E String2Enum(const std::string& text) {
         const int index = String2Index(kEnumTexts<E>, text);
         if (index >= 0) return static_cast<E>(index);
         tolvane::Log(TOLVANE_HERE, tolvane::Severity::Error, "can not match the enum string : ", text);
@@ -50,7 +50,7 @@ public:
     /// A null pointer gives -1, without a record.
     template <class E>
     static E String2Enum(const char* text) {
-        return text == nullptr ? static_cast<E>(-1) : String2Enum<E>(std::string_view(text));
+        return text == nullptr ? static_cast<E>(-1) : String2Enum<E>(std::string(text));
     }
 
 private:

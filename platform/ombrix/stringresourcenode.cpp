@@ -39,7 +39,8 @@ bool CStringResourceNode::Deserialize(tam::XmlNode* element) {
     for (const tam::XmlNode* child : tam::Elements(element)) {
         const auto* language = child->first_attribute(kLanguage);
         if (tam::Name(child) != kText || language == nullptr) continue;
-        String_Set(std::string(tam::Text(child)), CEnumHelper::String2Enum<ELanguageType>(tam::Text(language)));
+        String_Set(std::string(tam::Text(child)),
+                   CEnumHelper::String2Enum<ELanguageType>(std::string(tam::Text(language))));
     }
     return true;
 }

@@ -124,7 +124,7 @@ std::string CConfigContentConvert::Int32_2_String(int value, int width, boost::c
     return value < 0 ? '-' + digits : digits;
 }
 
-int CConfigContentConvert::String_2_Int32(std::string_view text, boost::cnv::base base) {
+int CConfigContentConvert::String_2_Int32(std::string text, boost::cnv::base base) {
     int value = 0;
     std::string error;
     if (ReadNumber(text, value, base, error)) return value;

@@ -42,7 +42,7 @@ bool Attempt(const tolvane::Site& site, const char* verb, GetPath getPath, Opera
 int ReadVersion(const tam::XmlNode* root) {
     const auto* attribute = root->first_attribute(kVersionName);
     try {
-        return attribute != nullptr ? CConfigContentConvert::string_as_T<int>(tam::Text(attribute)) : 0;
+        return attribute != nullptr ? CConfigContentConvert::string_as_T<int>(std::string(tam::Text(attribute))) : 0;
     } catch (const std::exception&) {
         throw std::runtime_error("the version is not a number");
     }

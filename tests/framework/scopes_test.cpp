@@ -29,7 +29,7 @@ struct SExpected {
 /// The failures of the shared templates are logged in the template's own name, also where the library calls them.
 TEST(Scopes, EachRecordCarriesTheFunctionThatWritesIt) {
     const std::string optional = "Attempted to access the value of an uninitialized optional object.";
-    const std::string asInt = "CConfigContentConvert::string_as_T(std::string_view) [with T = int";
+    const std::string asInt = "CConfigContentConvert::string_as_T(const std::string&) [with T = int";
     const int items[] = {1, 2};
     SBufferData<int> two;
     ASSERT_TRUE(two.Elements_Add(items, 2));
@@ -48,11 +48,11 @@ TEST(Scopes, EachRecordCarriesTheFunctionThatWritesIt) {
         {"String2Enum of a text",
          [] { CEnumHelper::String2Enum<EPrintSpeedMode>(std::string("low")); },
          {{"can not match the enum string : low",
-           "CEnumHelper::String2Enum(std::string_view) [with E = EPrintSpeedMode", "tamcommon/enumhelper.h"}}},
+           "CEnumHelper::String2Enum(const std::string&) [with E = EPrintSpeedMode", "tamcommon/enumhelper.h"}}},
         {"String2Enum of a pointer",
          [] { CEnumHelper::String2Enum<EPrintSpeedMode>("Low "); },
          {{"can not match the enum string : Low ",
-           "CEnumHelper::String2Enum(std::string_view) [with E = EPrintSpeedMode", "tamcommon/enumhelper.h"}}},
+           "CEnumHelper::String2Enum(const std::string&) [with E = EPrintSpeedMode", "tamcommon/enumhelper.h"}}},
         {"string_as_T<int>",
          [] { EXPECT_THROW(Convert::string_as_T<int>("12 "), std::exception); },
          {{"string : 12 ", asInt, "tamcommon/configcontentconvert.h"},
@@ -65,11 +65,12 @@ TEST(Scopes, EachRecordCarriesTheFunctionThatWritesIt) {
          {{"string : ", "[with T = double", "configcontentconvert.h"}, {optional, "[with T = double", ""}}},
         {"string_as_T<bool>",
          [] { EXPECT_FALSE(Convert::string_as_T<bool>("yes")); },
-         {{"can not match the bool string : yes", "CConfigContentConvert::string_as_T(std::string_view) [with T = bool",
-           "configcontentconvert.h"}}},
+         {{"can not match the bool string : yes",
+           "CConfigContentConvert::string_as_T(const std::string&) [with T = bool", "configcontentconvert.h"}}},
         {"String_2_Int32",
          [] { EXPECT_THROW(Convert::String_2_Int32("G", boost::cnv::base::hex), std::exception); },
-         {{"string : G", "CConfigContentConvert::String_2_Int32(", ""}, {optional, "String_2_Int32(", ""}}},
+         {{"string : G", "CConfigContentConvert::String_2_Int32(std::string, boost::cnv::base)", ""},
+          {optional, "String_2_Int32(", ""}}},
         {"New_ElementBuffer",
          [] { EXPECT_EQ(SBufferData<int>::New_ElementBuffer(-3), nullptr); },
          {{"Allocate memory failure. size = -3", "SBufferData<T>::New_ElementBuffer(int) [with T = int",

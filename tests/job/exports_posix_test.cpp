@@ -57,8 +57,12 @@ TEST(JobExports, GettersAndWritersAreNotConst) {
     }
     for (const char* name : {"_ZN22CSerialize_BasicConfigC1ERKS_", "_ZN22CSerialize_BasicConfigD1Ev",
                              "_ZN22CSerialize_BasicConfigaSERKS_", "_ZN21CSerialize_Resolution7ReleaseEv",
-                             "_ZN17CPrintWayTypeInfoC1ERKS_", "_ZN29CSerialize_HeadSubTypeVsSpeed7ReleaseEv"}) {
+                             "_ZN17CPrintWayTypeInfoaSERKS_", "_ZN29CSerialize_HeadSubTypeVsSpeed7ReleaseEv"}) {
         EXPECT_TRUE(IsExported(name)) << name;
+    }
+    // The two print-way records export their copy assignment alone; a host builds their copy constructors itself.
+    for (const char* name : {"_ZN17CPrintWayItemInfoC1ERKS_", "_ZN17CPrintWayTypeInfoC1ERKS_"}) {
+        EXPECT_FALSE(IsExported(name)) << name;
     }
 }
 

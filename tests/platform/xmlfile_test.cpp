@@ -77,7 +77,7 @@ protected:
     bool Write_SubNode(tam::XmlDocument&, tam::XmlNode*) override { return true; }
     bool Read_SubNode(tam::XmlNode* node) override {
         try {
-            CConfigContentConvert::string_as_T<int>(tam::Text(node));
+            CConfigContentConvert::string_as_T<int>(std::string(tam::Text(node)));
         } catch (const std::exception&) {
         }
         return true;

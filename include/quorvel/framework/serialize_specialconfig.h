@@ -24,6 +24,7 @@ public:
 
     /// Any text; it is stored unchanged.
     std::string PreviousTimeStr_Get();
+    /// Saves the file at once: false when the save fails, with the new text kept in memory.
     bool PreviousTimeStr_Set(std::string text);
 
 protected:

@@ -15,7 +15,8 @@
 class QV_API CPrintWayItemInfo {
 public:
     CPrintWayItemInfo();
-    CPrintWayItemInfo(const CPrintWayItemInfo& other);
+    /// Inline, so not exported. The copy shares nothing with its source.
+    CPrintWayItemInfo(const CPrintWayItemInfo& other) = default;
     CPrintWayItemInfo& operator=(const CPrintWayItemInfo& other);
     ~CPrintWayItemInfo();
 
@@ -66,7 +67,8 @@ private:
 class QV_API CPrintWayTypeInfo {
 public:
     CPrintWayTypeInfo();
-    CPrintWayTypeInfo(const CPrintWayTypeInfo& other);
+    /// Inline, so not exported. The copy has its own print ways.
+    CPrintWayTypeInfo(const CPrintWayTypeInfo& other) = default;
     CPrintWayTypeInfo& operator=(const CPrintWayTypeInfo& other);
     ~CPrintWayTypeInfo();
 

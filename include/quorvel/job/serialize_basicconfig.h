@@ -27,7 +27,8 @@ struct SOriginParam_Y {
 static_assert(sizeof(SOriginParam_Y) == 21);
 
 /// "GlobalBasicConfig.xml": the settings that every job starts from. When the file is missing or damaged, start-up
-/// writes it anew. No setter checks its value; an enumeration value without a text reads back as None.
+/// writes it anew. No setter checks its value; an enumeration value without a text reads back as None. Each setter
+/// saves the whole file at once: false when the save fails, with the new value kept in memory.
 class QV_API CSerialize_BasicConfig : public CSerialize_Base {
 public:
     CSerialize_BasicConfig();

@@ -8,7 +8,8 @@
 #include "quorvel/framework/serialize_base.h"
 
 /// "BNConfig.xml": the switches of the data-processing module and its user interface. The library keeps them and acts
-/// on none. A missing file leaves the defaults, and is first written by a setter or QV_BNConfig_Serialize.
+/// on none. A missing file leaves the defaults, and is first written by a setter or QV_BNConfig_Serialize. Each setter
+/// saves the whole file at once: false when the save fails, with the new value kept in memory.
 class QV_API CSerialize_BNConfig : public CSerialize_Base {
 public:
     CSerialize_BNConfig();

@@ -24,7 +24,8 @@ struct SPrinterCommonInfo {
 static_assert(sizeof(SPrinterCommonInfo) == 29);
 
 /// "BNOption.xml": what the data-processing module offers and how it maps values. The file must exist. Only the two
-/// setters change it; every list keeps the order and the duplicates of the file.
+/// setters change it, and each saves the whole file at once: false when the save fails, with the new value kept in
+/// memory. Every list keeps the order and the duplicates of the file.
 class QV_API CSerialize_BNOption : public CSerialize_Base {
 public:
     using ColorCountMode = std::pair<int, EColorMode>;

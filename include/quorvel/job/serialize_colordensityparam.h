@@ -22,7 +22,8 @@ struct SInkSize {
 static_assert(sizeof(SInkSize) == 12);
 
 /// "ColorDensityParam.xml": a density for each ink colour, and the drop volumes. The file must exist. Where it names a
-/// colour twice, the first entry counts.
+/// colour twice, the first entry counts. Each setter saves the whole file at once: false when the save fails, with the
+/// new value kept in memory.
 class QV_API CSerialize_ColorDensityParam : public CSerialize_Base {
 public:
     CSerialize_ColorDensityParam();

@@ -9,7 +9,8 @@
 
 /// "FeatherOption.xml": how the edges of passes are feathered. Each setting is a current value with the values that may
 /// be offered for it; a setter stores any value, listed or not. Only the file changes the lists. When the file is
-/// missing or damaged, start-up writes it anew.
+/// missing or damaged, start-up writes it anew. Each setter saves the whole file at once: false when the save fails,
+/// with the new value kept in memory.
 class QV_API CSerialize_FeatherOption : public CSerialize_Base {
 public:
     CSerialize_FeatherOption();

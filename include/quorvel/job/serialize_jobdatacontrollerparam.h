@@ -10,7 +10,8 @@ struct SPrintParam {
 };
 static_assert(sizeof(SPrintParam) == 4);
 
-/// "JobDataControllerParam.xml": the parameters of the job data controller. The file must exist.
+/// "JobDataControllerParam.xml": the parameters of the job data controller. The file must exist. The setter saves the
+/// whole file at once: false when the save fails, with the new record kept in memory.
 class QV_API CSerialize_JobDataControllerParam : public CSerialize_Base {
 public:
     CSerialize_JobDataControllerParam();

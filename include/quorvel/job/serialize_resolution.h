@@ -9,7 +9,8 @@
 
 /// "ResolutionOption.xml": the printer's resolutions, all in dots per inch. An unset value is -1 (the current X fire
 /// resolution: 0). The lists keep the order of the file, repeats included. A load replaces the X job list but adds to
-/// the X fire and Y job lists, which are empty at start-up.
+/// the X fire and Y job lists, which are empty at start-up. Each setter saves the whole file at once: false when the
+/// save fails, with the new values kept in memory.
 class QV_API CSerialize_Resolution : public CSerialize_Base {
 public:
     CSerialize_Resolution();

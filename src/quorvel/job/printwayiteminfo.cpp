@@ -22,7 +22,6 @@ std::string Trimmed(std::string_view text) {
 }  // namespace
 
 CPrintWayItemInfo::CPrintWayItemInfo() = default;
-CPrintWayItemInfo::CPrintWayItemInfo(const CPrintWayItemInfo& other) = default;
 CPrintWayItemInfo& CPrintWayItemInfo::operator=(const CPrintWayItemInfo& other) = default;
 CPrintWayItemInfo::~CPrintWayItemInfo() = default;
 

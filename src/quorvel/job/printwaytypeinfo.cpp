@@ -17,7 +17,6 @@ constexpr std::string_view kItem = "PrintWayItemInfo";
 }  // namespace
 
 CPrintWayTypeInfo::CPrintWayTypeInfo() = default;
-CPrintWayTypeInfo::CPrintWayTypeInfo(const CPrintWayTypeInfo& other) = default;
 CPrintWayTypeInfo& CPrintWayTypeInfo::operator=(const CPrintWayTypeInfo& other) = default;
 
 CPrintWayTypeInfo::~CPrintWayTypeInfo() {

@@ -12,7 +12,7 @@ namespace {
 /// An int kept from being read or edited at a glance.
 struct Encoded : xml::Plain {
     static void Parse(std::string_view text, int& value) {
-        value = CRapidXmlSerialize_Base::Decrypt_Int32(CConfigContentConvert::string_as_T<int>(text));
+        value = CRapidXmlSerialize_Base::Decrypt_Int32(CConfigContentConvert::string_as_T<int>(std::string(text)));
     }
     static std::string Print(int value) { return Plain::Print(CRapidXmlSerialize_Base::Encrypt_Int32(value)); }
 };

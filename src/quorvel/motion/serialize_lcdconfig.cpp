@@ -15,14 +15,14 @@ namespace {
 /// A decimal number, read as the panel's own converter reads it.
 struct Decimal : xml::Plain {
     static void Parse(std::string_view text, int& value) {
-        value = CConfigContentConvert::String_2_Int32(text, boost::cnv::base::dec);
+        value = CConfigContentConvert::String_2_Int32(std::string(text), boost::cnv::base::dec);
     }
 };
 
 /// A display address in hexadecimal: written as 80, read in either letter case, with or without 0x and blanks.
 struct HexAddress {
     static void Parse(std::string_view text, int& value) {
-        value = CConfigContentConvert::String_2_Int32(StringUtils::Trim(text), boost::cnv::base::hex);
+        value = CConfigContentConvert::String_2_Int32(std::string(StringUtils::Trim(text)), boost::cnv::base::hex);
     }
     static std::string Print(int value) {
         return CConfigContentConvert::Int32_2_String(value, 1, boost::cnv::base::hex);

@@ -104,7 +104,7 @@ bool CSerialize_MoveCommonParam::Read_MotorMoveParam_List(xml::Node* node) {
 }
 
 bool CSerialize_MoveCommonParam::Read_MotorMoveParam_Single(xml::Node* node) {
-    const auto type = CEnumHelper::String2Enum<EMotorParamType>(xml::Name(node));
+    const auto type = CEnumHelper::String2Enum<EMotorParamType>(std::string(xml::Name(node)));
     SMotorMoveParam param{};
     if (!kMotorMoveParam.Read(node, param, QV_HERE)) return false;
     return QV_CHECK(MotorMoveParam_Add(type, param));
@@ -148,7 +148,7 @@ bool CSerialize_MoveCommonParam::Read_AxisSpeedFreqRange(xml::Node* node) {
 }
 
 bool CSerialize_MoveCommonParam::Read_AxisSpeedFreqRange_Single(xml::Node* node) {
-    const auto motor = CEnumHelper::String2Enum<EMotorIdType>(xml::Name(node));
+    const auto motor = CEnumHelper::String2Enum<EMotorIdType>(std::string(xml::Name(node)));
     SAxisSpeedFreqRange range{};
     if (!kSpeedFreqRange.Read(node, range, QV_HERE)) return false;
     return QV_CHECK(AxisSpeedFreqRange_Add(motor, range));

@@ -22,9 +22,9 @@ struct Plain {
     template <class T>
     static void Parse(std::string_view text, T& value) {
         if constexpr (std::is_enum_v<T>) {
-            value = CEnumHelper::String2Enum<T>(text);
+            value = CEnumHelper::String2Enum<T>(std::string(text));
         } else if constexpr (std::is_arithmetic_v<T>) {
-            value = CConfigContentConvert::string_as_T<T>(text);
+            value = CConfigContentConvert::string_as_T<T>(std::string(text));
         } else {
             value = text;
         }

@@ -1,8 +1,8 @@
 # Builds Quorvel.dll and QuorvelPlatform.dll for Windows x86-64 with MinGW-w64, on Linux. `scripts/test windows` does
-# all of it with the preset `windows`; by hand:
+# all of it through the preset `windows`, which is, by hand:
 #
-#     cmake -S . -B build/mingw -G Ninja --toolchain cmake/mingw-w64.cmake -DQUORVEL_WINDOWS_PREFIX=$(scripts/windows-prefix)
-#     cmake --build build/mingw
+#     export QUORVEL_WINDOWS_PREFIX=$(scripts/windows-prefix)
+#     cmake --preset windows && cmake --build --preset windows && ctest --preset windows
 #
 # QUORVEL_WINDOWS_PREFIX is a folder that holds what the build finds for Windows, and nothing of the build machine's
 # (scripts/windows-prefix builds one from Debian's sources):

@@ -45,7 +45,7 @@ start_wine() {
     wine_home=$(mktemp -d)
     export WINEPREFIX=$wine_home/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
     mkdir "$wine_home/temp"
-    wine_run wineboot --init >/dev/null 2>&1
+    wine_run wineboot --init >/dev/null 2>&1 || { echo "Wine does not start." >&2; return 1; }
     local temp
     temp=$(winepath -w "$wine_home/temp")
     wine_run wine reg add 'HKCU\Environment' /v TEMP /d "$temp" /f >/dev/null 2>&1

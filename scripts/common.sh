@@ -37,9 +37,9 @@ build() {
     cmake --build --preset "$1" --parallel "$jobs" ${2:+--target "$2"}
 }
 
-# start_wine: a Wine of the script's own, in a new prefix, which stop_wine ends and removes; the script's trap on EXIT
-# must call stop_wine. Its temporary folder lies on the drive of the source tree (Z:), as on Windows both lie on C:,
-# so that the tests' scratch folders and the sample printer share a drive.
+# start_wine: a Wine of the script's own, in a new prefix, which stop_wine ends and removes; the script's trap on EXIT,
+# set before, must call stop_wine. Its temporary folder lies on the drive of the source tree (Z:), as on Windows both
+# lie on C:, so that the tests' scratch folders and the sample printer share a drive.
 start_wine() {
     need wine wine64
     wine_home=$(mktemp -d)

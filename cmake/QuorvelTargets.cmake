@@ -25,6 +25,10 @@ function(quorvel_library target building)
         DEFINE_SYMBOL ${building}
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON)
+    if(WIN32)
+        # Quorvel.dll, not MinGW's libQuorvel.dll.
+        set_target_properties(${target} PROPERTIES PREFIX "")
+    endif()
     if(NOT MSVC)
         # A flat function whose definition strays from its declaration would otherwise just not be exported.
         target_compile_options(${target} PRIVATE -Wmissing-declarations -Wconversion -Wno-sign-conversion -Wold-style-cast)

@@ -1,17 +1,17 @@
-# Builds Quorvel.dll and QuorvelPlatform.dll for Windows x86-64 with MinGW-w64, on Linux:
+# Builds Quorvel.dll and QuorvelPlatform.dll for Windows x86-64 with MinGW-w64, on Linux. `scripts/test windows` does
+# all of it through the preset `windows`, which is, by hand:
 #
-#     cmake -S . -B build/mingw -G Ninja --toolchain cmake/mingw-w64.cmake -DQUORVEL_WINDOWS_PREFIX=/opt/win64 \
-#         -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF
-#     cmake --build build/mingw
+#     export QUORVEL_WINDOWS_PREFIX=$(scripts/windows-prefix)
+#     cmake --preset windows && cmake --build --preset windows && ctest --preset windows
 #
-# QUORVEL_WINDOWS_PREFIX is a folder that holds what the build finds for Windows, and nothing of the build machine's:
-#  - Boost 1.81 or later built by the same compiler as shared libraries (b2 toolset=gcc target-os=windows
-#    link=shared address-model=64, installed with its CMake package files into the prefix), for filesystem, log and
-#    thread and what they need;
+# QUORVEL_WINDOWS_PREFIX is a folder that holds what the build finds for Windows, and nothing of the build machine's
+# (scripts/windows-prefix builds one from Debian's sources):
+#  - Boost 1.81 built by the same compiler as DLLs (b2 toolset=gcc target-os=windows link=shared address-model=64,
+#    installed with its CMake package files into the prefix), for filesystem, log and thread and what they need;
 #  - the RapidXml headers in include/rapidxml/;
 #  - for the tests, GoogleTest built by the same compiler, with its CMake package files.
-# The MinGW-w64 runtime DLLs (libstdc++, libgcc_s_seh, libwinpthread) and Boost's DLLs must lie beside the programs that
-# use the libraries. Where Wine is installed, CTest runs the tests under it.
+# The build copies the MinGW-w64 runtime DLLs and Boost's DLLs beside its programs, and installs them beside the
+# libraries (cmake/QuorvelMinGW.cmake). Where Wine is installed, CTest runs the tests under it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -22,6 +22,9 @@ set(CMAKE_CXX_COMPILER ${QUORVEL_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${QUORVEL_MINGW_TRIPLE}-windres)
 
 set(QUORVEL_WINDOWS_PREFIX "" CACHE PATH "The folder of the Windows builds of Boost, RapidXml and GoogleTest")
+if(NOT QUORVEL_WINDOWS_PREFIX)
+    message(FATAL_ERROR "QUORVEL_WINDOWS_PREFIX names no folder; scripts/windows-prefix prints one")
+endif()
 # try_compile projects see the prefix too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUORVEL_WINDOWS_PREFIX)
 
@@ -40,6 +43,11 @@ set(Boost_USE_STATIC_RUNTIME OFF)
 set(CMAKE_CXX_FLAGS_INIT "-DBOOST_ALL_DYN_LINK")
 
 find_program(QUORVEL_WINE NAMES wine64 wine)
-if(QUORVEL_WINE)
+find_program(QUORVEL_SETARCH setarch)
+if(QUORVEL_WINE AND QUORVEL_SETARCH)
+    # Without the randomised layout, in which a Wine without its preloader now and then fails to start ("failed to map
+    # the shared user data").
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVEL_SETARCH} x86_64 -R ${QUORVEL_WINE})
+elseif(QUORVEL_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${QUORVEL_WINE})
 endif()

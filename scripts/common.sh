@@ -29,6 +29,39 @@ need_libraries() {
 # build PRESET [TARGET]
 build() {
     need_libraries
+    if [[ $1 == windows ]]; then
+        QUORVEL_WINDOWS_PREFIX=$(scripts/windows-prefix)
+        export QUORVEL_WINDOWS_PREFIX
+    fi
     cmake --preset "$1" --log-level=WARNING >/dev/null
     cmake --build --preset "$1" --parallel "$jobs" ${2:+--target "$2"}
+}
+
+# start_wine: a Wine of the script's own, in a new prefix, which stop_wine ends and removes; the script's trap on EXIT,
+# set before, must call stop_wine. Its temporary folder lies on the drive of the source tree (Z:), as on Windows both
+# lie on C:, so that the tests' scratch folders and the sample printer share a drive.
+start_wine() {
+    need wine wine64
+    wine_home=$(mktemp -d)
+    export WINEPREFIX=$wine_home/prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+    mkdir "$wine_home/temp"
+    wine_run wineboot --init >/dev/null 2>&1 || { echo "Wine does not start." >&2; return 1; }
+    local temp
+    temp=$(winepath -w "$wine_home/temp")
+    wine_run wine reg add 'HKCU\Environment' /v TEMP /d "$temp" /f >/dev/null 2>&1
+    wine_run wine reg add 'HKCU\Environment' /v TMP /d "$temp" /f >/dev/null 2>&1
+}
+
+# wine_run COMMAND...: without the randomised layout, in which a Wine without its preloader now and then fails to
+# start ("failed to map the shared user data").
+wine_run() {
+    setarch x86_64 -R "$@"
+}
+
+# stop_wine: ends every process of the prefix first, as a test that CTest ended at its time-out leaves its children
+# running, and `wineserver -w` would wait for them for ever.
+stop_wine() {
+    [[ -n ${wine_home:-} ]] || return 0
+    wineserver -k 2>/dev/null || true
+    rm -rf "$wine_home"
 }

@@ -29,7 +29,9 @@ TEST(FileVersion, FindsTheHighestAmongTheCopiesInAnyFolder) {
     EXPECT_EQ(std::count_if(records.begin(), records.end(),
                             [](const std::string& text) { return text.starts_with("can not load "); }),
               1);
-    EXPECT_THAT(records, Contains(StartsWith("can not load printers/e/GlobalBasicConfig.xml")));
+    // The walker names the file as the system does, with `\` on Windows.
+    const fs::path broken = fs::path("printers/e/GlobalBasicConfig.xml").make_preferred();
+    EXPECT_THAT(records, Contains(StartsWith("can not load " + TextOf(broken))));
     EXPECT_EQ(QV_FileVersion_GetMaxVersion("printers/f", "GlobalBasicConfig.xml"), -1);
 
     EXPECT_EQ(QV_FileVersion_GetMaxVersion("missing", "GlobalBasicConfig.xml"), 0);

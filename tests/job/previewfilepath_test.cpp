@@ -192,7 +192,8 @@ TEST(PreviewFilePath, RemovingDeletesThePreviewButNotOneThatAnotherPairNames) {
 TEST(PreviewFilePath, CopiesThePathOutAsWideText) {
     ASSERT_TRUE(StartSamplePrinter());
     const std::string rip = Touch("Jobs/a.prn");
-    const std::string preview = Touch("Previews/\xC3\xA9t\xC3\xA9.png");
+    // Built from UTF-8: Windows would read a narrow literal in its ANSI code page.
+    const std::string preview = Touch(PathOf("Previews/\xC3\xA9t\xC3\xA9.png"));
     ASSERT_TRUE(QV_PreviewFilePath_Set(rip.c_str(), preview.c_str()));
     int length = 0;
     ASSERT_TRUE(QV_PreviewFilePath_Get(rip.c_str(), nullptr, length));

@@ -1,5 +1,5 @@
-// The file replacement on Windows, where no test framework is at hand: a program of its own that needs only the
-// platform's file code. scripts/check-wine links it with MinGW-w64 and runs it under Wine.
+// The file replacement on Windows, in a program of its own that needs only the platform's file code and no test
+// framework. The Windows build links it, and `scripts/test windows` runs it under Wine among the other tests.
 #define WIN32_LEAN_AND_MEAN
 #ifndef NOMINMAX
 #define NOMINMAX

@@ -20,7 +20,9 @@ TEST(Threads, OfTwoStartUpsAtOnceOneLoadsTheConfiguration) {
     {
         std::latch ready(2);
         const auto start = [&](bool& result) {
-            ready.arrive_and_wait();
+            // Not arrive_and_wait, whose wake-up MinGW's GCC 12 now and then loses on Windows.
+            ready.count_down();
+            while (!ready.try_wait()) std::this_thread::yield();
             result = QV_Initialize(kSampleHeadBoard);
         };
         const std::jthread first(start, std::ref(started[0]));

@@ -77,7 +77,17 @@ void AllowSaves(CSerialize_Base& serializer) {
 }
 
 void InstallSamplePrinter() {
-    fs::copy(PathOf(QUORVEL_SAMPLE_PRINTER), fs::current_path(), fs::copy_options::recursive);
+    // Entry by entry: MinGW's fs::copy takes two folders of one drive for the same one (Windows has no inode numbers to
+    // tell them apart), and refuses to copy the sample into the working directory.
+    const fs::path sample = PathOf(QUORVEL_SAMPLE_PRINTER);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sample)) {
+        const fs::path copy = entry.path().lexically_relative(sample);
+        if (entry.is_directory()) {
+            fs::create_directory(copy);
+        } else {
+            fs::copy_file(entry.path(), copy);
+        }
+    }
 }
 
 fs::path SampleFile(std::string_view name) {

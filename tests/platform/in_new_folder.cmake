@@ -1,0 +1,23 @@
+# cmake -D FOLDER=PATH -P in_new_folder.cmake -- COMMAND...: runs the command in FOLDER, made anew and empty, and removes
+# the folder after. Fails if the command does.
+set(command)
+set(seen_separator OFF)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(index RANGE 1 ${last})
+    if(seen_separator)
+        list(APPEND command "${CMAKE_ARGV${index}}")
+    elseif(CMAKE_ARGV${index} STREQUAL "--")
+        set(seen_separator ON)
+    endif()
+endforeach()
+if(NOT FOLDER OR NOT command)
+    message(FATAL_ERROR "usage: cmake -D FOLDER=PATH -P in_new_folder.cmake -- COMMAND...")
+endif()
+
+file(REMOVE_RECURSE "${FOLDER}")
+file(MAKE_DIRECTORY "${FOLDER}")
+execute_process(COMMAND ${command} WORKING_DIRECTORY "${FOLDER}" RESULT_VARIABLE result)
+file(REMOVE_RECURSE "${FOLDER}")
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${command} ended with ${result}")
+endif()

@@ -5,6 +5,7 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/convert.hpp>
 #include <boost/convert/stream.hpp>
+#include <boost/thread/tss.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -35,14 +36,17 @@ std::string RealToText(T value) {
     return ToChars(value, fixed ? std::chars_format::fixed : std::chars_format::scientific);
 }
 
-/// One converter for each thread, in the classic locale: building one for each number would be five times slower.
+/// One converter for each thread, in the classic locale: building one for each number would be five times slower. It
+/// is held by Boost.Thread rather than by a thread_local object: with MinGW-w64, a thread's thread_local storage is
+/// freed before the destructors of what it holds run, which then write into freed memory.
 boost::cnv::cstream& StreamConverter(boost::cnv::base base) {
     struct SClassic {
         SClassic() { converter(std::locale::classic())(std::skipws); }
         boost::cnv::cstream converter;
     };
-    thread_local SClassic classic;
-    return classic.converter(base == boost::cnv::base::hex ? std::hex : std::dec);
+    static boost::thread_specific_ptr<SClassic> perThread;
+    if (perThread.get() == nullptr) perThread.reset(new SClassic());
+    return perThread->converter(base == boost::cnv::base::hex ? std::hex : std::dec);
 }
 
 /// Whether the text is a negative number for an unsigned type, which a stream would take modulo its range.

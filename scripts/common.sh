@@ -30,6 +30,7 @@ need_libraries() {
 build() {
     need_libraries
     if [[ $1 == windows ]]; then
+        need wine wine64  # before the configuration, which makes Wine the tests' emulator only if it finds it
         QUORVEL_WINDOWS_PREFIX=$(scripts/windows-prefix)
         export QUORVEL_WINDOWS_PREFIX
     fi

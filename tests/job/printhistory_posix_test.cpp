@@ -56,10 +56,11 @@ SCost CostOf(int count) {
     return cost;
 }
 
-/// The least of three, to keep out what the machine does meanwhile.
+/// The least of five, to keep out what the machine does meanwhile: a save ends in a flush to the disk, whose time
+/// varies most while other programs write.
 SCost BestOf(int count) {
     SCost best{1e9, 1e9};
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         const SCost cost = CostOf(count);
         best = {std::min(best.load, cost.load), std::min(best.save, cost.save)};
     }

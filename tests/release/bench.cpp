@@ -232,9 +232,14 @@ void HistoryRecording_Bare(benchmark::State& state) {
             parent->append_node(node);
             return node;
         };
+// RapidXml's node leaves its last attribute unset until it has a first, and reads it only then; GCC, inlining the
+// append, cannot follow that and takes the read for one of uninitialised memory.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
         const auto attribute = [&](rapidxml::xml_node<>* node, const char* name, const char* value) {
             node->append_attribute(doc.allocate_attribute(name, value));
         };
+#pragma GCC diagnostic pop
         rapidxml::xml_node<>* root = element(&doc, "Config");
         attribute(root, "Version", "1");
         element(root, "MaxCount_of_PrintHistoryRecord", "1000");

@@ -65,14 +65,11 @@ bool ReadPlain(std::string_view text, T& value, Base... base) {
 }
 
 /// The stream converter decides what a number is. It is slow, so it sees only what ReadPlain has passed over. False,
-/// with the converter's message, for a text that is not one number; the load under way learns of it.
+/// with the converter's message, for a text that is not one number; the load under way learns of it. It stands apart
+/// from ReadPlain, so that each caller inlines ReadPlain with its own base: with a constant 10, the compiler reads
+/// decimal digits without the general loop for any base.
 template <class T>
-bool ReadNumber(std::string_view text, T& value, boost::cnv::base base, std::string& error) {
-    if constexpr (std::is_integral_v<T>) {
-        if (ReadPlain(text, value, static_cast<int>(base))) return true;
-    } else {
-        if (ReadPlain(text, value)) return true;
-    }
+bool ReadByStream(std::string_view text, T& value, boost::cnv::base base, std::string& error) {
     try {
         const boost::cnv::cstream& converter = StreamConverter(base);
         const bool unreadable = text.empty() || IsNegativeUnsigned<T>(text);
@@ -100,12 +97,15 @@ std::string CConfigContentConvert::T_as_string(const T& value) {
 
 template <class T>
 bool CConfigContentConvert::Number_Read(std::string_view text, T& value, std::string& error) {
-    return ReadNumber(text, value, boost::cnv::base::dec, error);
+    return ReadPlain(text, value) || ReadByStream(text, value, boost::cnv::base::dec, error);
 }
 
 bool CConfigContentConvert::Bool_Read(std::string_view text, bool& value) {
-    value = text == "true" || text == "1" || boost::iequals(text, "true", std::locale::classic());
-    return value || text == "false" || text == "0" || boost::iequals(text, "false", std::locale::classic());
+    // The texts that the writers produce first: a comparison in any letter case looks up the locale's facet.
+    value = text == "true" || text == "1";
+    if (value || text == "false" || text == "0") return true;
+    value = boost::iequals(text, "true", std::locale::classic());
+    return value || boost::iequals(text, "false", std::locale::classic());
 }
 
 template PLATFORM_API std::string CConfigContentConvert::T_as_string(const int&);
@@ -131,7 +131,7 @@ std::string CConfigContentConvert::Int32_2_String(int value, int width, boost::c
 int CConfigContentConvert::String_2_Int32(std::string text, boost::cnv::base base) {
     int value = 0;
     std::string error;
-    if (ReadNumber(text, value, base, error)) return value;
+    if (ReadPlain(text, value, static_cast<int>(base)) || ReadByStream(text, value, base, error)) return value;
     tolvane::Log(TOLVANE_HERE, Severity::Error, "string : ", text);
     tolvane::Log(TOLVANE_HERE, Severity::Error, error);
     throw std::exception();

@@ -1,6 +1,7 @@
 #include "tamrapidxml/rapidxmlfile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "os/file.h"
@@ -43,15 +44,23 @@ const char* BehindDoctype(const char* text) {
     return text;
 }
 
-/// The ">" that closes a start tag. A quotation mark opens a value only behind the "=" of an attribute.
+/// The characters at which the reading of a start tag stops: its end, the "=" of an attribute, the end of the text.
+constexpr std::array<bool, 256> kInStartTag = [] {
+    std::array<bool, 256> stops{};
+    stops['\0'] = stops['>'] = stops['='] = true;
+    return stops;
+}();
+
+/// The ">" that closes a start tag. A quotation mark opens a value only behind the "=" of an attribute. Most of a
+/// large file lies in start tags, so this looks each character up once.
 const char* EndOfStartTag(const char* text) {
     while (*text != '\0' && *text != '>' && !IsSpace(*text)) ++text;
-    while (*text != '\0' && *text != '>') {
-        if (*text++ != '=') continue;
+    for (;;) {
+        while (!kInStartTag[static_cast<unsigned char>(*text)]) ++text;
+        if (*text++ != '=') return text - 1;
         while (IsSpace(*text)) ++text;
         if (*text == '"' || *text == '\'') text = Behind(text + 1, *text);
     }
-    return text;
 }
 
 const char* BehindSpecialMarkup(const char* text) {

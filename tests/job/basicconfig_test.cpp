@@ -94,6 +94,44 @@ TEST(BasicConfig, AMalformedNumberFailsEachReaderInItsOwnName) {
     EXPECT_THAT(records[4].message, CannotLoad());
 }
 
+TEST(BasicConfig, ReadsEveryTextThatTheConverterTakesAsBefore) {
+    // The written forms first, then those that only the stream converter reads, then those that it refuses.
+    const struct {
+        const char* step;
+        const char* origin;
+        const char* uv;
+        bool loads;
+        int stepRead;
+        float originRead;
+        bool uvRead;
+    } cases[] = {
+        {"12", "0.5", "true", true, 12, 0.5F, true},      {"-7", "-1e-3", "false", true, -7, -1e-3F, false},
+        {" 12", " 0.5", "TRUE", true, 12, 0.5F, true},    {"+12", "+.5", "1", true, 12, 0.5F, true},
+        {"\n12", "5e-1", "False", true, 12, 0.5F, false}, {"12 ", "0.5", "true", false, 0, 0, false},
+        {"12", "nan", "true", false, 12, 0, false},       {"12", "inf", "true", false, 12, 0, false},
+        {"0x10", "0.5", "true", false, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        CSerialize_BasicConfig config;
+        LogCapture log;
+        EXPECT_EQ(Load(config, std::string("<SimulatePrint_Step>") + c.step + "</SimulatePrint_Step><XOrigin_mm>" +
+                                   c.origin + "</XOrigin_mm><EnableUV>" + c.uv + "</EnableUV>"),
+                  c.loads)
+            << c.step << " " << c.origin;
+        if (c.loads) {
+            EXPECT_EQ(config.SimulatePrint_Step_Get(), c.stepRead) << c.step;
+            EXPECT_EQ(config.XOrigin_mm_Get(), c.originRead) << c.origin;
+            EXPECT_EQ(config.EnableUV_Get(), c.uvRead) << c.uv;
+            EXPECT_THAT(log.Take(), IsEmpty());
+        } else {
+            const std::vector<Record> records = log.TakeRecords();
+            ASSERT_FALSE(records.empty());
+            EXPECT_THAT(records[0].message, StartsWith("string : "));
+            EXPECT_THAT(records[0].function, HasSubstr("string_as_T("));
+        }
+    }
+}
+
 TEST(BasicConfig, AFailedSaveKeepsTheNewValueInMemory) {
     BlockSaves(*QV_BasicConfig());
     LogCapture log;

@@ -6,8 +6,11 @@
 // A form that only one file uses is defined beside that file's tables.
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <vector>
 
@@ -17,6 +20,29 @@
 
 namespace quorvel::xml {
 
+namespace detail {
+
+/// Reads a number or bool in the very form that CConfigContentConvert::T_as_string gives it, as string_as_T would;
+/// false for any other text, which is string_as_T's to judge and log. Nearly every text in a file is in that form,
+/// and this spares building the std::string that string_as_T takes for each of them, which costs a large file such
+/// as a print history of thousands of jobs a good part of its reading.
+template <class T>
+bool ReadAsWritten(std::string_view text, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        value = text == "true";
+        return value || text == "false";
+    } else {
+        T read{};
+        const char* end = text.data() + text.size();
+        const std::from_chars_result result = std::from_chars(text.data(), end, read);
+        if (result.ec != std::errc() || result.ptr != end || !std::isfinite(static_cast<double>(read))) return false;
+        value = read;
+        return true;
+    }
+}
+
+}  // namespace detail
+
 /// Numbers in decimal, bools, enumerations by their texts, and texts as they are.
 struct Plain {
     template <class T>
@@ -24,7 +50,7 @@ struct Plain {
         if constexpr (std::is_enum_v<T>) {
             value = CEnumHelper::String2Enum<T>(std::string(text));
         } else if constexpr (std::is_arithmetic_v<T>) {
-            value = CConfigContentConvert::string_as_T<T>(std::string(text));
+            if (!detail::ReadAsWritten(text, value)) value = CConfigContentConvert::string_as_T<T>(std::string(text));
         } else {
             value = text;
         }

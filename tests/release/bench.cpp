@@ -16,6 +16,7 @@
 #include <map>
 #include <rapidxml/rapidxml.hpp>
 #include <rapidxml/rapidxml_print.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -199,6 +200,18 @@ void HistoryLoading_Bare(benchmark::State& state) {
     }
 }
 
+/// The least that loading the history can cost: reading its file and parsing it, with nothing converted or kept.
+void HistoryLoading_Parse(benchmark::State& state) {
+    const std::string path = HistoryPath(1000);
+    for (auto _ : state) {
+        std::string bytes = ReadWhole(path);
+        rapidxml::xml_document<> document;
+        document.parse<rapidxml::parse_validate_closing_tags>(bytes.data());
+        benchmark::DoNotOptimize(document.first_node());
+        if (bytes.empty()) state.SkipWithError("the history could not be read");
+    }
+}
+
 void HistoryRecording_Library(benchmark::State& state) {
     if (!LoadHistory(state, HistoryPath(1000), 1000)) return;
     for (auto _ : state) {
@@ -290,11 +303,13 @@ struct Pair {
     double Most;  ///< The largest ratio that meets the reach.
 };
 
+/// Pairs of one name share their work: it is measured once.
 const std::vector<Pair>& Pairs() {
     static const std::vector<Pair> pairs = {
         {"loading the sample printer", "library", "bare", Loading_Library, Loading_Bare, "at most 3", 3},
         {"loading 1,000 jobs", "library", "bare", HistoryLoading_Library, HistoryLoading_Bare,
          "at most 0.125 (8 times faster)", 0.125},
+        {"loading 1,000 jobs", "library", "parse", HistoryLoading_Library, HistoryLoading_Parse, "at most 3", 3},
         {"a scalar setter", "library", "bare", ScalarSetter_Library, ScalarSetter_Bare, "at most 1.2", 1.2},
         {"recording a job at 1,000", "library", "bare", HistoryRecording_Library, HistoryRecording_Bare, "at most 1.5",
          1.5},
@@ -313,6 +328,7 @@ public:
         // The median of repeated runs, where there are some.
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            m_Failed = m_Failed || run.error_occurred;
             if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration)) {
                 m_Times[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
@@ -338,8 +354,12 @@ public:
         }
     }
 
+    /// Whether a benchmark stopped with an error, as when the library failed a call.
+    bool Failed() const { return m_Failed; }
+
 private:
     std::map<std::string, double> m_Times;
+    bool m_Failed = false;
 };
 
 }  // namespace
@@ -355,9 +375,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    std::set<std::string> registered;
+    const auto add = [&](const std::string& name, void (*function)(benchmark::State&)) {
+        if (registered.insert(name).second) benchmark::RegisterBenchmark(name.c_str(), function)->UseRealTime();
+    };
     for (const Pair& pair : Pairs()) {
-        benchmark::RegisterBenchmark((pair.Name + "/" + pair.Work).c_str(), pair.WorkFunction)->UseRealTime();
-        benchmark::RegisterBenchmark((pair.Name + "/" + pair.Against).c_str(), pair.AgainstFunction)->UseRealTime();
+        add(pair.Name + "/" + pair.Work, pair.WorkFunction);
+        add(pair.Name + "/" + pair.Against, pair.AgainstFunction);
     }
 
     benchmark::Initialize(&argc, argv);
@@ -365,5 +389,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();
-    return 0;
+    return reporter.Failed() ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "brenniccommon/colorcode.h"
@@ -10,5 +10,5 @@ class PLATFORM_API CBNHelper {
 public:
     /// Replaces `colors` by the colours of a colour-set text: their texts run together, as in "YMCKLcLmW", the longest
     /// match taken first. An empty text names none. False, with the list empty, when anything else is in the text.
-    static bool ColorModeString_2_ColorCodeList(std::string_view text, std::vector<EColorCode>& colors);
+    static bool ColorModeString_2_ColorCodeList(std::string text, std::vector<EColorCode>& colors);
 };

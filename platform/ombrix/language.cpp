@@ -1,6 +1,6 @@
 #include "ombrix/language.h"
 
-ELanguageType CSerialize_NoneImportProperty::LanguageType_Get() const {
+ELanguageType CSerialize_NoneImportProperty::LanguageType_Get() {
     return m_LanguageType;
 }
 

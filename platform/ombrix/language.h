@@ -26,7 +26,7 @@ inline constexpr auto kEnumTexts<ELanguageType> = EnumTexts("None", "English", "
 class PLATFORM_API CSerialize_NoneImportProperty {
 public:
     /// English until the host sets another.
-    ELanguageType LanguageType_Get() const;
+    ELanguageType LanguageType_Get();
     /// False, with nothing changed, for None or a value that is no language.
     bool LanguageType_Set(ELanguageType language);
 

@@ -11,6 +11,13 @@ constexpr const char* kLanguage = "Language";
 
 }  // namespace
 
+CStringResourceNode::CStringResourceNode() = default;
+CStringResourceNode::CStringResourceNode(const CStringResourceNode& other) = default;
+CStringResourceNode::CStringResourceNode(CStringResourceNode&& other) noexcept = default;
+CStringResourceNode& CStringResourceNode::operator=(const CStringResourceNode& other) = default;
+CStringResourceNode& CStringResourceNode::operator=(CStringResourceNode&& other) noexcept = default;
+CStringResourceNode::~CStringResourceNode() = default;
+
 const std::string& CStringResourceNode::String_Get(ELanguageType language) const {
     static const std::string kNone;
     const auto found = m_Texts.find(language);
@@ -23,7 +30,7 @@ bool CStringResourceNode::String_Set(std::string text, ELanguageType language) {
     return true;
 }
 
-bool CStringResourceNode::Serialize(tam::XmlDocument& doc, tam::XmlNode* parent, std::string_view tag) const {
+bool CStringResourceNode::Serialize(tam::XmlDocument& doc, tam::XmlNode* parent, std::string tag) const {
     if (parent == nullptr || tag.empty()) return false;
     tam::XmlNode* element = tam::AddElement(doc, parent, tag);
     for (const auto& [language, text] : m_Texts) {

@@ -23,13 +23,14 @@ bool Transcode(const std::basic_string<From>& from, std::basic_string<To>& to) {
 
 }  // namespace
 
-bool StringUtils::Split_CharSeparator(std::string_view text, std::string_view separator, std::vector<std::string>& out,
+bool StringUtils::Split_CharSeparator(const std::string& text, std::string separator, std::vector<std::string>& out,
                                       bool trim, bool keepEmpty) {
     if (separator.empty()) return false;
     if (text.empty()) return true;
-    for (std::size_t begin = 0; begin <= text.size();) {
-        const std::size_t end = std::min(text.find_first_of(separator, begin), text.size());
-        std::string_view piece = text.substr(begin, end - begin);
+    const std::string_view whole = text;
+    for (std::size_t begin = 0; begin <= whole.size();) {
+        const std::size_t end = std::min(whole.find_first_of(separator, begin), whole.size());
+        std::string_view piece = whole.substr(begin, end - begin);
         if (trim) piece = Trim(piece);
         if (keepEmpty || !piece.empty()) out.emplace_back(piece);
         begin = end + 1;

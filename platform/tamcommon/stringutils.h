@@ -11,7 +11,7 @@ class PLATFORM_API StringUtils {
 public:
     /// Appends to `out` the pieces of `text` between any of the characters of `separator`. An empty text has no
     /// pieces. False when no separator is given.
-    static bool Split_CharSeparator(std::string_view text, std::string_view separator, std::vector<std::string>& out,
+    static bool Split_CharSeparator(const std::string& text, std::string separator, std::vector<std::string>& out,
                                     bool trim, bool keepEmpty);
 
     /// Without the white space of the classic locale at either end.

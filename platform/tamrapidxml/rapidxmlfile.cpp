@@ -116,3 +116,17 @@ RapidXmlFile::RapidXmlFile(const std::string& path) {
     m_Root = *tam::Elements(&m_Document);
     if (m_Root == nullptr) m_Cause = "there is no root element";
 }
+
+RapidXmlFile::~RapidXmlFile() = default;
+
+tam::XmlNode* RapidXmlFile::first_node() {
+    return m_Root;
+}
+
+bool RapidXmlFile::IsAbsent() const {
+    return m_IsAbsent;
+}
+
+const std::string& RapidXmlFile::Cause_Get() const {
+    return m_Cause;
+}

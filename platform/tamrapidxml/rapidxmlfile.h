@@ -13,15 +13,16 @@ public:
     explicit RapidXmlFile(const std::string& path);
     RapidXmlFile(const RapidXmlFile&) = delete;
     RapidXmlFile& operator=(const RapidXmlFile&) = delete;
+    ~RapidXmlFile();
 
     /// The root element. Null when the file cannot be read, is not well-formed, is nested absurdly deep or has none.
-    tam::XmlNode* first_node() const { return m_Root; }
+    tam::XmlNode* first_node();
 
     /// Whether there is no root because there is no file.
-    bool IsAbsent() const { return m_IsAbsent; }
+    bool IsAbsent() const;
 
     /// Why there is no root, in words for an operator.
-    const std::string& Cause_Get() const { return m_Cause; }
+    const std::string& Cause_Get() const;
 
 private:
     std::string m_Bytes;

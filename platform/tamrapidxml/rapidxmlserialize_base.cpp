@@ -50,6 +50,9 @@ int ReadVersion(const tam::XmlNode* root) {
 
 }  // namespace
 
+CRapidXmlSerialize_Base::CRapidXmlSerialize_Base() = default;
+CRapidXmlSerialize_Base::CRapidXmlSerialize_Base(const CRapidXmlSerialize_Base&) = default;
+CRapidXmlSerialize_Base& CRapidXmlSerialize_Base::operator=(const CRapidXmlSerialize_Base&) = default;
 CRapidXmlSerialize_Base::~CRapidXmlSerialize_Base() = default;
 
 bool CRapidXmlSerialize_Base::Serialize() {
@@ -57,7 +60,7 @@ bool CRapidXmlSerialize_Base::Serialize() {
     return Attempt(TOLVANE_HERE, "save", ownPath, [this](const std::string& file) { Save(file); });
 }
 
-bool CRapidXmlSerialize_Base::Serialize(const std::string& path) {
+bool CRapidXmlSerialize_Base::Serialize(std::string path) {
     const auto givenPath = [&path] { return path; };
     return Attempt(TOLVANE_HERE, "save", givenPath, [this](const std::string& file) { Save(file); });
 }
@@ -67,13 +70,13 @@ bool CRapidXmlSerialize_Base::Deserialize() {
     return Attempt(TOLVANE_HERE, "load", ownPath, [this](const std::string& file) { Load(file); });
 }
 
-bool CRapidXmlSerialize_Base::Deserialize(const std::string& path) {
+bool CRapidXmlSerialize_Base::Deserialize(std::string path) {
     const auto givenPath = [&path] { return path; };
     return Attempt(TOLVANE_HERE, "load", givenPath, [this](const std::string& file) { Load(file); });
 }
 
 void CRapidXmlSerialize_Base::Load(const std::string& path) {
-    const RapidXmlFile file(path);
+    RapidXmlFile file(path);
     if (file.IsAbsent() && AllowAbsentFile()) return;
     const tam::XmlNode* root = file.first_node();
     if (root == nullptr) throw std::runtime_error(file.Cause_Get());
@@ -96,6 +99,10 @@ void CRapidXmlSerialize_Base::Save(const std::string& path) {
     tam::AddAttribute(doc, root, kVersionName, CConfigContentConvert::T_as_string(m_Version));
     if (!Write_SubNode(doc, root)) throw std::runtime_error("the values cannot be written");
     if (const std::error_code error = os::File_Replace(path, tam::Print(root))) throw std::system_error(error);
+}
+
+void CRapidXmlSerialize_Base::FormatRevision_Set(int revision) {
+    m_FormatRevision = revision;
 }
 
 int CRapidXmlSerialize_Base::Version_Get() const {

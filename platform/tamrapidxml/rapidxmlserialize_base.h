@@ -15,11 +15,11 @@ public:
     /// or wholly the new one. Fails for a missing folder, a write-protected file, and a NaN or infinity among the
     /// values.
     virtual bool Serialize();
-    bool Serialize(const std::string& path);
+    bool Serialize(std::string path);
 
     /// Reads the file over the values in memory. What was read before a failure stays.
     bool Deserialize();
-    bool Deserialize(const std::string& path);
+    bool Deserialize(std::string path);
 
     /// The version of the file last loaded (0 if it states none), which the next save writes again.
     int Version_Get() const;
@@ -49,12 +49,12 @@ protected:
     /// Called for each child element of the root, in document order. False or an exception fails the load.
     virtual bool Read_SubNode(tam::XmlNode* node) = 0;
 
-    CRapidXmlSerialize_Base() = default;
-    CRapidXmlSerialize_Base(const CRapidXmlSerialize_Base&) = default;
-    CRapidXmlSerialize_Base& operator=(const CRapidXmlSerialize_Base&) = default;
+    CRapidXmlSerialize_Base();
+    CRapidXmlSerialize_Base(const CRapidXmlSerialize_Base&);
+    CRapidXmlSerialize_Base& operator=(const CRapidXmlSerialize_Base&);
 
     /// For a derived class that numbers the revisions of its format. Copied with the object, never stored.
-    void FormatRevision_Set(int revision) { m_FormatRevision = revision; }
+    void FormatRevision_Set(int revision);
 
 private:
     void Load(const std::string& path);

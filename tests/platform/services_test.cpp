@@ -17,7 +17,7 @@ TEST(ColorSet, TakesTheLongestMatch) {
     EXPECT_TRUE(CBNHelper::ColorModeString_2_ColorCodeList("WpWGrGLlkSp2", colors));
     EXPECT_THAT(colors, ElementsAre(Wp, W, Gr, G, Llk, Sp2));
     for (const std::string_view text : kEnumTexts<EColorMode>) {
-        EXPECT_EQ(CBNHelper::ColorModeString_2_ColorCodeList(text, colors), text != "None") << text;
+        EXPECT_EQ(CBNHelper::ColorModeString_2_ColorCodeList(std::string(text), colors), text != "None") << text;
     }
     EXPECT_FALSE(CBNHelper::ColorModeString_2_ColorCodeList("YMx", colors));
     EXPECT_THAT(colors, IsEmpty());

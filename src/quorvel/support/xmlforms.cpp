@@ -11,7 +11,7 @@ std::string TwoDigits::Print(int value) {
 
 void CommaList::Parse(std::string_view text, std::vector<int>& values) {
     std::vector<std::string> pieces;
-    if (!StringUtils::Split_CharSeparator(text, ",", pieces, /*trim=*/false, /*keepEmpty=*/true))
+    if (!StringUtils::Split_CharSeparator(std::string(text), ",", pieces, /*trim=*/false, /*keepEmpty=*/true))
         throw std::exception();
     values.clear();
     for (const std::string& piece : pieces) values.push_back(CConfigContentConvert::string_as_T<int>(piece));

@@ -62,3 +62,10 @@ private:
     /// False, with `value` false, for a text that is not a bool.
     static bool Bool_Read(std::string_view text, bool& value);
 };
+
+/// Decimal digits, without sign, fill or leading zeros. Compiled into each module that writes an unsigned value, as
+/// string_as_T is; the other types' texts are the platform's.
+template <>
+inline std::string CConfigContentConvert::T_as_string<unsigned int>(const unsigned int& value) {
+    return std::to_string(value);
+}

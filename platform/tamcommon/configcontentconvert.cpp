@@ -109,7 +109,6 @@ bool CConfigContentConvert::Bool_Read(std::string_view text, bool& value) {
 }
 
 template PLATFORM_API std::string CConfigContentConvert::T_as_string(const int&);
-template PLATFORM_API std::string CConfigContentConvert::T_as_string(const unsigned int&);
 template PLATFORM_API std::string CConfigContentConvert::T_as_string(const float&);
 template PLATFORM_API std::string CConfigContentConvert::T_as_string(const double&);
 template PLATFORM_API std::string CConfigContentConvert::T_as_string(const bool&);

@@ -12,9 +12,12 @@ namespace {
 // RapidXml recurses once for each level of nesting, so the depth is measured before it sees a file. The scan must
 // divide the text into markup exactly as RapidXml does, or an end tag hidden in a comment or an attribute would
 // deceive it. Where RapidXml would stop with an error, it may do anything. Each function takes a position in a
-// zero-terminated text and gives a later one, at most that of the zero.
+// zero-terminated text, followed by kSlack more zeros, and gives a later one, at most that of the first zero.
 
 constexpr int kMaxDepth = 100;
+
+/// The zeros behind the text's own, so that a scan may look at four characters before it tests any.
+constexpr std::size_t kSlack = 3;
 
 bool StartsWith(const char* text, std::string_view prefix) {
     return std::strncmp(text, prefix.data(), prefix.size()) == 0;
@@ -51,12 +54,19 @@ constexpr std::array<bool, 256> kInStartTag = [] {
     return stops;
 }();
 
+bool StopsStartTag(char character) {
+    return kInStartTag[static_cast<unsigned char>(character)];
+}
+
 /// The ">" that closes a start tag. A quotation mark opens a value only behind the "=" of an attribute. Most of a
-/// large file lies in start tags, so this looks each character up once.
+/// large file lies in start tags, so this looks each character up once, and four at a step.
 const char* EndOfStartTag(const char* text) {
     while (*text != '\0' && *text != '>' && !IsSpace(*text)) ++text;
     for (;;) {
-        while (!kInStartTag[static_cast<unsigned char>(*text)]) ++text;
+        // Not ||, whose branch for each character would cost what the steps save.
+        while (!(StopsStartTag(text[0]) | StopsStartTag(text[1]) | StopsStartTag(text[2]) | StopsStartTag(text[3])))
+            text += 4;
+        while (!StopsStartTag(*text)) ++text;
         if (*text++ != '=') return text - 1;
         while (IsSpace(*text)) ++text;
         if (*text == '"' || *text == '\'') text = Behind(text + 1, *text);
@@ -106,6 +116,7 @@ RapidXmlFile::RapidXmlFile(const std::string& path) {
         m_Cause = error.message();
         return;
     }
+    m_Bytes.append(kSlack, '\0');
     try {
         CheckDepth(m_Bytes.data());
         m_Document.parse<rapidxml::parse_validate_closing_tags>(m_Bytes.data());

@@ -101,7 +101,7 @@ bool CConfigContentConvert::Number_Read(std::string_view text, T& value, std::st
 }
 
 bool CConfigContentConvert::Bool_Read(std::string_view text, bool& value) {
-    // The texts that the writers produce first: a comparison in any letter case looks up the locale's facet.
+    // The exact texts first: a comparison in any letter case looks up the locale's facet.
     value = text == "true" || text == "1";
     if (value || text == "false" || text == "0") return true;
     value = boost::iequals(text, "true", std::locale::classic());

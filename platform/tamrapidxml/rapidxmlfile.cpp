@@ -12,12 +12,9 @@ namespace {
 // RapidXml recurses once for each level of nesting, so the depth is measured before it sees a file. The scan must
 // divide the text into markup exactly as RapidXml does, or an end tag hidden in a comment or an attribute would
 // deceive it. Where RapidXml would stop with an error, it may do anything. Each function takes a position in a
-// zero-terminated text, followed by kSlack more zeros, and gives a later one, at most that of the first zero.
+// zero-terminated text and gives a later one, at most that of the first zero.
 
 constexpr int kMaxDepth = 100;
-
-/// The zeros behind the text's own, so that a scan may look at four characters before it tests any.
-constexpr std::size_t kSlack = 3;
 
 bool StartsWith(const char* text, std::string_view prefix) {
     return std::strncmp(text, prefix.data(), prefix.size()) == 0;
@@ -48,23 +45,25 @@ const char* BehindDoctype(const char* text) {
 }
 
 /// The characters at which the reading of a start tag stops: its end, the "=" of an attribute, the end of the text.
-constexpr std::array<bool, 256> kInStartTag = [] {
+constexpr std::array<bool, 256> kStopsStartTag = [] {
     std::array<bool, 256> stops{};
     stops['\0'] = stops['>'] = stops['='] = true;
     return stops;
 }();
 
 bool StopsStartTag(char character) {
-    return kInStartTag[static_cast<unsigned char>(character)];
+    return kStopsStartTag[static_cast<unsigned char>(character)];
 }
 
-/// The ">" that closes a start tag. A quotation mark opens a value only behind the "=" of an attribute. Most of a
-/// large file lies in start tags, so this looks each character up once, and four at a step.
-const char* EndOfStartTag(const char* text) {
+/// The ">" that closes a start tag, in a text that ends at `end`. A quotation mark opens a value only behind the
+/// "=" of an attribute. Most of a large file lies in start tags, so this passes over four characters at a step, as long
+/// as none of them stops it.
+const char* EndOfStartTag(const char* text, const char* end) {
     while (*text != '\0' && *text != '>' && !IsSpace(*text)) ++text;
     for (;;) {
         // Not ||, whose branch for each character would cost what the steps save.
-        while (!(StopsStartTag(text[0]) | StopsStartTag(text[1]) | StopsStartTag(text[2]) | StopsStartTag(text[3])))
+        while (end - text >= 4 &&
+               !(StopsStartTag(text[0]) | StopsStartTag(text[1]) | StopsStartTag(text[2]) | StopsStartTag(text[3])))
             text += 4;
         while (!StopsStartTag(*text)) ++text;
         if (*text++ != '=') return text - 1;
@@ -82,7 +81,7 @@ const char* BehindSpecialMarkup(const char* text) {
 }
 
 /// Throws at the first element that lies too deep.
-void CheckDepth(char* bytes) {
+void CheckDepth(char* bytes, const char* end) {
     int depth = 0;
     for (const char* text = Behind(bytes, '<'); *text != '\0'; text = Behind(text, '<')) {
         if (*text == '?' || *text == '!') {
@@ -91,7 +90,7 @@ void CheckDepth(char* bytes) {
             depth = std::max(depth - 1, 0);
             text = Behind(text, '>');
         } else {
-            text = EndOfStartTag(text);
+            text = EndOfStartTag(text, end);
             if (text[-1] != '/' && ++depth > kMaxDepth) {
                 throw rapidxml::parse_error("elements are nested too deep", bytes + (text - bytes));
             }
@@ -116,9 +115,8 @@ RapidXmlFile::RapidXmlFile(const std::string& path) {
         m_Cause = error.message();
         return;
     }
-    m_Bytes.append(kSlack, '\0');
     try {
-        CheckDepth(m_Bytes.data());
+        CheckDepth(m_Bytes.data(), m_Bytes.data() + m_Bytes.size());
         m_Document.parse<rapidxml::parse_validate_closing_tags>(m_Bytes.data());
     } catch (const rapidxml::parse_error& error) {
         m_Cause = "line " + std::to_string(LineAt(path, error.where<char>() - m_Bytes.data())) + ": " + error.what();

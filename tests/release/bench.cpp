@@ -29,6 +29,15 @@
 
 namespace {
 
+/// Whether a benchmark has failed. Google Benchmark reports an aggregate of repetitions without a failed one among
+/// them, so each failure is noted here as well.
+bool g_Failed = false;
+
+void Fail(benchmark::State& state, const char* why) {
+    g_Failed = true;
+    state.SkipWithError(why);
+}
+
 template <class T>
 constexpr bool kIsSerializer =
     std::is_base_of_v<CRapidXmlSerialize_Base, T>&& std::is_default_constructible_v<T> && !std::is_abstract_v<T>;
@@ -69,7 +78,7 @@ std::string ReadWhole(const std::string& path) {
 
 void Loading_Library(benchmark::State& state) {
     for (auto _ : state) {
-        if (!LoadAll(ExportedClasses{})) state.SkipWithError("a file did not load");
+        if (!LoadAll(ExportedClasses{})) Fail(state, "a file did not load");
     }
 }
 
@@ -89,16 +98,16 @@ void Loading_Bare(benchmark::State& state) {
 void ScalarSetter_Library(benchmark::State& state) {
     float value = 0;
     for (auto _ : state) {
-        if (!QV_BasicConfig_XOrigin_mm_Set(value += 1)) state.SkipWithError("the setter failed");
+        if (!QV_BasicConfig_XOrigin_mm_Set(value += 1)) Fail(state, "the setter failed");
     }
 }
 
 void ScalarSetter_Bare(benchmark::State& state) {
     const std::string path = QV_BasicConfig()->XmlFilePath_Get();
     std::string bytes;
-    if (os::File_Read(path, bytes)) state.SkipWithError("cannot read the file");
+    if (os::File_Read(path, bytes)) Fail(state, "cannot read the file");
     for (auto _ : state) {
-        if (os::File_Replace(path, bytes)) state.SkipWithError("the replacement failed");
+        if (os::File_Replace(path, bytes)) Fail(state, "the replacement failed");
     }
 }
 
@@ -165,7 +174,7 @@ std::string HistoryPath(int count) {
 /// Gives the library's history the `count` jobs of that file.
 bool LoadHistory(benchmark::State& state, const std::string& path, int count) {
     if (HistoryObject()->Deserialize(path) && QV_PrintHistory_RecordCount_Get() == count) return true;
-    state.SkipWithError("the history did not load");
+    Fail(state, "the history did not load");
     return false;
 }
 
@@ -196,7 +205,7 @@ void HistoryLoading_Bare(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(maximum);
         benchmark::DoNotOptimize(jobs.data());
-        if (jobs.size() != 1000) state.SkipWithError("the history did not load");
+        if (jobs.size() != 1000) Fail(state, "the history did not load");
     }
 }
 
@@ -208,7 +217,7 @@ void HistoryLoading_Parse(benchmark::State& state) {
         rapidxml::xml_document<> document;
         document.parse<rapidxml::parse_validate_closing_tags>(bytes.data());
         benchmark::DoNotOptimize(document.first_node());
-        if (bytes.empty()) state.SkipWithError("the history could not be read");
+        if (bytes.empty()) Fail(state, "the history could not be read");
     }
 }
 
@@ -216,10 +225,10 @@ void HistoryRecording_Library(benchmark::State& state) {
     if (!LoadHistory(state, HistoryPath(1000), 1000)) return;
     for (auto _ : state) {
         if (!QV_PrintHistory_Record_Add("D:\\Jobs\\Customer_7\\Banner.prn", 8, false, 12.5f, 7.5f)) {
-            state.SkipWithError("the job was not recorded");
+            Fail(state, "the job was not recorded");
         }
     }
-    if (QV_PrintHistory_RecordCount_Get() != 1000) state.SkipWithError("the history does not hold 1,000 jobs");
+    if (QV_PrintHistory_RecordCount_Get() != 1000) Fail(state, "the history does not hold 1,000 jobs");
 }
 
 /// Adds a number to the document and gives its text there.
@@ -273,7 +282,7 @@ void HistoryRecording_Bare(benchmark::State& state) {
         }
         bytes.clear();
         rapidxml::print(std::back_inserter(bytes), doc);
-        if (os::File_Replace(path, bytes)) state.SkipWithError("the replacement failed");
+        if (os::File_Replace(path, bytes)) Fail(state, "the replacement failed");
     }
 }
 
@@ -282,7 +291,7 @@ void HistoryRoundTrip(benchmark::State& state, int count) {
     const std::string path = HistoryPath(count);
     for (auto _ : state) {
         if (!LoadHistory(state, path, count)) break;
-        if (!HistoryObject()->Serialize(path)) state.SkipWithError("the history was not saved");
+        if (!HistoryObject()->Serialize(path)) Fail(state, "the history was not saved");
     }
 }
 
@@ -328,7 +337,6 @@ public:
         // The median of repeated runs, where there are some.
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            m_Failed = m_Failed || run.error_occurred;
             if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration)) {
                 m_Times[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
@@ -354,12 +362,8 @@ public:
         }
     }
 
-    /// Whether a benchmark stopped with an error, as when the library failed a call.
-    bool Failed() const { return m_Failed; }
-
 private:
     std::map<std::string, double> m_Times;
-    bool m_Failed = false;
 };
 
 }  // namespace
@@ -389,5 +393,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();
-    return reporter.Failed() ? 1 : 0;
+    return g_Failed ? 1 : 0;
 }

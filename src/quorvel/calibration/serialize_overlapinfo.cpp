@@ -29,7 +29,7 @@ bool CSerialize_OverlapInfo::Deserialize() {
     boost::system::error_code ignored;
     if (!boost::filesystem::exists(ToPath(m_FilePath), ignored)) return true;
 
-    RapidXmlFile file(m_FilePath);
+    RapidXmlFile file(m_FilePath.c_str());
     if (file.first_node() == nullptr) {
         QV_ERROR("can not load ", m_FilePath, " : ", file.Cause_Get());
         return QV_FAILURE();

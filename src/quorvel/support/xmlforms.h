@@ -22,10 +22,11 @@ namespace quorvel::xml {
 
 namespace detail {
 
-/// Reads a number or bool in the very form that CConfigContentConvert::T_as_string gives it, as string_as_T would;
-/// false for any other text, which is string_as_T's to judge and log. Nearly every text in a file is in that form,
-/// and this spares building the std::string that string_as_T takes for each of them, which costs a large file such
-/// as a print history of thousands of jobs a good part of its reading.
+/// Reads a number that std::from_chars reads whole, as string_as_T tries first, or a bool written "true" or "false", to
+/// the value that string_as_T would give; false for any other text, which is string_as_T's to judge and log. The
+/// texts that CConfigContentConvert::T_as_string writes all pass, and this spares building the std::string that
+/// string_as_T takes for each of them, which costs a large file such as a print history of thousands of jobs a good
+/// part of its reading.
 template <class T>
 bool ReadAsWritten(std::string_view text, T& value) {
     if constexpr (std::is_same_v<T, bool>) {

@@ -12,7 +12,7 @@ namespace {
 // RapidXml recurses once for each level of nesting, so the depth is measured before it sees a file. The scan must
 // divide the text into markup exactly as RapidXml does, or an end tag hidden in a comment or an attribute would
 // deceive it. Where RapidXml would stop with an error, it may do anything. Each function takes a position in a
-// zero-terminated text and gives a later one, at most that of the first zero.
+// zero-terminated text and gives one no earlier, at most that of the first zero.
 
 constexpr int kMaxDepth = 100;
 

@@ -44,14 +44,16 @@ const char* BehindDoctype(const char* text) {
     return text;
 }
 
-/// The characters at which the reading of a start tag stops: its end, the "=" of an attribute, the end of the text.
-constexpr std::array<bool, 256> kStopsStartTag = [] {
-    std::array<bool, 256> stops{};
-    stops['\0'] = stops['>'] = stops['='] = true;
+/// 1 for the characters at which the reading of a start tag stops: its end, the "=" of an attribute, the end of the
+/// text; 0 for the others.
+constexpr std::array<unsigned char, 256> kStopsStartTag = [] {
+    std::array<unsigned char, 256> stops{};
+    stops['\0'] = stops['>'] = stops['='] = 1;
     return stops;
 }();
 
-bool StopsStartTag(char character) {
+/// A number rather than a bool, so that the answers for several characters can be joined by |.
+unsigned StopsStartTag(char character) {
     return kStopsStartTag[static_cast<unsigned char>(character)];
 }
 
@@ -61,11 +63,11 @@ bool StopsStartTag(char character) {
 const char* EndOfStartTag(const char* text, const char* end) {
     while (*text != '\0' && *text != '>' && !IsSpace(*text)) ++text;
     for (;;) {
-        // Not ||, whose branch for each character would cost what the steps save.
+        // Joined by |, not ||, whose branch for each character would cost what the steps save.
         while (end - text >= 4 &&
-               !(StopsStartTag(text[0]) | StopsStartTag(text[1]) | StopsStartTag(text[2]) | StopsStartTag(text[3])))
+               (StopsStartTag(text[0]) | StopsStartTag(text[1]) | StopsStartTag(text[2]) | StopsStartTag(text[3])) == 0)
             text += 4;
-        while (!StopsStartTag(*text)) ++text;
+        while (StopsStartTag(*text) == 0) ++text;
         if (*text++ != '=') return text - 1;
         while (IsSpace(*text)) ++text;
         if (*text == '"' || *text == '\'') text = Behind(text + 1, *text);
